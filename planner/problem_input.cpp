@@ -1,0 +1,87 @@
+#include "problem_input.h"
+
+#include "problem_text.h"
+
+#include <fstream>
+
+Problem_input::Problem_input()
+    : source(CGAL::ORIGIN), target(CGAL::ORIGIN) {}
+
+Problem_input::Problem_input(const Problem_input& other) = default;
+
+Problem_input::~Problem_input() = default;
+
+bool operator==(const Problem_input& a, const Problem_input& b) {
+  return a.get_room() == b.get_room() && a.get_obstacles() == b.get_obstacles() &&
+         a.get_robot() == b.get_robot() && a.get_source() == b.get_source() &&
+         a.get_target() == b.get_target();
+}
+
+std::string Read_report::message(const std::string& source_name) const {
+  if (!opened) return "cannot open the input file \"" + source_name + "\"";
+  if (!has_issue) return "";
+  return source_name + ":" + std::to_string(issue.line) + ":" +
+         std::to_string(issue.column) + ": cannot read " + issue.item + ": " +
+         issue.what;
+}
+
+Problem_reader::Problem_reader(const std::string& file_name)
+    : file_name(file_name) {}
+
+Problem_input Problem_reader::read() const {
+  Read_report report;
+  return read(report);
+}
+
+Problem_input Problem_reader::read(Read_report& report) const {
+  report = Read_report();
+  Problem_input input;
+  std::ifstream in(file_name.c_str());
+  if (!in.is_open()) return input;
+  // A directory opens but cannot be read.
+  in.peek();
+  if (in.bad()) return input;
+  report.opened = true;
+
+  Problem_text text(in);
+  Polygon_2 room;
+  read_polygon(text, room, "the room", false);
+  input.set_room(room);
+
+  std::vector<Polygon_2> obstacles;
+  read_obstacles(text, obstacles, false);
+  input.set_obstacles(obstacles);
+
+  Polygon_2 robot;
+  read_polygon(text, robot, "the robot", false);
+  input.set_robot(robot);
+
+  Point_2 source(CGAL::ORIGIN);
+  text.read_exact_point(source, "the source");
+  input.set_source(source);
+
+  Point_2 target(CGAL::ORIGIN);
+  text.read_exact_point(target, "the target");
+  input.set_target(target);
+
+  if (in.bad()) {
+    report.opened = false;
+    return Problem_input();
+  }
+  report.has_issue = text.has_issue();
+  report.issue = text.issue();
+  return input;
+}
+
+std::istream& read_polygon(std::istream& in, Polygon_2& polygon) {
+  Problem_text text(in);
+  read_polygon(text, polygon, "the polygon", false);
+  return in;
+}
+
+Polygon_2 translate_polygon(const Polygon_2& polygon, const Vector_2& v) {
+  Polygon_2 moved;
+  for (auto it = polygon.vertices_begin(); it != polygon.vertices_end(); ++it)
+    moved.push_back(*it + v);
+  return moved;
+}

@@ -1,0 +1,25 @@
+#ifndef GLIDE_VIEWER_SCENE_H
+#define GLIDE_VIEWER_SCENE_H
+
+#include "drawables.h"
+
+#include <CGAL/Bbox_2.h>
+
+#include <list>
+#include <vector>
+
+// The scene both viewers paint, front of the list first: the free regions
+// from last to first (yellow), the C-obstacles from last to first (green,
+// their holes yellow), the obstacles in order (blue), the robot at its source
+// (red). Appends to `items` and returns the box of the obstacles, the placed
+// robot, the C-obstacles' outer boundaries and, when
+// `free_regions_in_box`, the free regions. A region that cannot be
+// partitioned is left out. An empty scene gives the box (0, 0, 0, 0).
+CGAL::Bbox_2 add_scene(const std::vector<Polygon_2>& obstacles,
+                       const Polygon_2& robot, const Point_2& source,
+                       const std::vector<Polygon_with_holes_2>& c_obstacles,
+                       const std::vector<Polygon_2>& free_regions,
+                       bool free_regions_in_box,
+                       std::list<Region_drawable>& items);
+
+#endif
