@@ -1,0 +1,19 @@
+#include "plan_convex.h"
+
+
+namespace duoglide {
+
+const char* window_title = nullptr;
+const int window_width = 720;
+const int window_height = 576;
+bool has_room = false;
+std::string output_file_name;
+
+const char* title_from_argv0(const char* argv0) {
+  const char* title = argv0;
+  for (const char* c = argv0; *c != '\0'; ++c)
+    if (*c == '/' || *c == '\\') title = c + 1;
+  return title;
+}
+
+}  // namespace duoglide
