@@ -1,0 +1,265 @@
+// Locating points among free and forbidden faces, and the double midpoints
+// and vertex means of the roadmap.
+
+#include "planner/path_planner_algorithm.h"
+#include "tests/support/small_arrangements.h"
+
+#include <CGAL/Arr_walk_along_line_point_location.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+typedef Path_planner_algorithm Planner;
+
+Segment_2 seg(int x0, int y0, int x1, int y1) {
+  return Segment_2(Point_2(x0, y0), Point_2(x1, y1));
+}
+
+std::vector<Segment_2> joined(std::vector<Segment_2> a,
+                              const std::vector<Segment_2>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The box [0,4] x [0,2] split at x = 2: forbidden left, free right.
+Arrangement_2 forbidden_left_free_right() {
+  Arrangement_2 arr =
+      arrangement_of_segments(joined(box_sides(0, 0, 4, 2), {seg(2, 0, 2, 2)}));
+  forbid_faces_at(arr, {Point_2(1, 1)});
+  return arr;
+}
+
+TEST(LocateFreeFace, PointInsideAFaceGetsThatFaceWhateverItsFlag) {
+  Arrangement_2 arr = forbidden_left_free_right();
+  const Face_const_handle free_face =
+      Planner::locate_free_face(arr, Point_2(3, 1));
+  EXPECT_EQ(free_face, face_containing(arr, Point_2(3, 1)));
+  EXPECT_FALSE(free_face->contained());
+  const Face_const_handle forbidden =
+      Planner::locate_free_face(arr, Point_2(1, 1));
+  EXPECT_EQ(forbidden, face_containing(arr, Point_2(1, 1)));
+  EXPECT_TRUE(forbidden->contained());
+  EXPECT_EQ(Planner::locate_free_face(arr, Point_2(5, 5)),
+            arr.unbounded_face());
+}
+
+// Two faces sharing one edge, one of them forbidden, and a point on that
+// edge.
+struct Shared_edge_case {
+  std::string name;
+  std::vector<Segment_2> segments;
+  Point_2 free_inside;
+  Point_2 forbidden_inside;
+  Point_2 on_edge;
+};
+
+std::vector<Shared_edge_case> shared_edge_cases() {
+  const std::vector<Segment_2> vertical_split =
+      joined(box_sides(0, 0, 4, 2), {seg(2, 0, 2, 2)});
+  const std::vector<Segment_2> horizontal_split =
+      joined(box_sides(0, 0, 4, 4), {seg(0, 2, 4, 2)});
+  const std::vector<Segment_2> diagonal_split =
+      joined(box_sides(0, 0, 4, 4), {seg(0, 0, 4, 4)});
+  return {
+      {"ForbiddenLeft", vertical_split, Point_2(3, 1), Point_2(1, 1),
+       Point_2(2, 1)},
+      {"ForbiddenRight", vertical_split, Point_2(1, 1), Point_2(3, 1),
+       Point_2(2, 1)},
+      {"ForbiddenBelow", horizontal_split, Point_2(2, 3), Point_2(2, 1),
+       Point_2(1, 2)},
+      {"ForbiddenAbove", horizontal_split, Point_2(2, 1), Point_2(2, 3),
+       Point_2(1, 2)},
+      {"ForbiddenBelowDiagonal", diagonal_split, Point_2(1, 3), Point_2(3, 1),
+       Point_2(1, 1)},
+      {"ForbiddenAboveDiagonal", diagonal_split, Point_2(3, 1), Point_2(1, 3),
+       Point_2(1, 1)},
+  };
+}
+
+TEST(LocateFreeFace, PointOnAnEdgeGetsTheFreeSideWhicheverHalfedgeIsReported) {
+  std::set<bool> reported_face_forbidden;
+  for (const Shared_edge_case& c : shared_edge_cases()) {
+    SCOPED_TRACE(c.name);
+    Arrangement_2 arr = arrangement_of_segments(c.segments);
+    forbid_faces_at(arr, {c.forbidden_inside});
+    EXPECT_EQ(Planner::locate_free_face(arr, c.on_edge),
+              face_containing(arr, c.free_inside));
+
+    const CGAL::Arr_walk_along_line_point_location<Arrangement_2> walk(arr);
+    const auto located = walk.locate(c.on_edge);
+    const Halfedge_const_handle* h =
+        boost::get<Halfedge_const_handle>(&located);
+    ASSERT_NE(h, nullptr);
+    reported_face_forbidden.insert((*h)->face()->contained());
+  }
+  // The cases cover both: the reported halfedge on the forbidden side and on
+  // the free side.
+  EXPECT_EQ(reported_face_forbidden, std::set<bool>({false, true}));
+}
+
+TEST(LocateFreeFace, PointOnAnEdgeBetweenTwoForbiddenFacesGetsAForbiddenFace) {
+  Arrangement_2 arr = forbidden_left_free_right();
+  forbid_faces_at(arr, {Point_2(3, 1)});
+  EXPECT_TRUE(Planner::locate_free_face(arr, Point_2(2, 1))->contained());
+}
+
+TEST(LocateFreeFace, PointOnTheOuterBoundaryGetsTheFreeFaceNotTheUnboundedOne) {
+  Arrangement_2 arr = forbidden_left_free_right();
+  for (const Point_2& p : {Point_2(3, 0), Point_2(3, 2), Point_2(4, 1)}) {
+    SCOPED_TRACE(describe(p));
+    EXPECT_EQ(Planner::locate_free_face(arr, p),
+              face_containing(arr, Point_2(3, 1)));
+  }
+  // Beside a forbidden face, only the unbounded face is left.
+  EXPECT_EQ(Planner::locate_free_face(arr, Point_2(0, 1)),
+            arr.unbounded_face());
+}
+
+TEST(LocateFreeFace, IsolatedVertexGetsTheFaceAroundIt) {
+  Arrangement_2 arr = forbidden_left_free_right();
+  CGAL::insert_point(arr, Point_2(3, 1));
+  CGAL::insert_point(arr, Point_2(1, 1));
+  CGAL::insert_point(arr, Point_2(7, 1));
+  EXPECT_EQ(Planner::locate_free_face(arr, Point_2(3, 1)),
+            face_containing(arr, Point_2(3, Number_type(1, 2))));
+  EXPECT_EQ(Planner::locate_free_face(arr, Point_2(1, 1)),
+            face_containing(arr, Point_2(1, Number_type(1, 2))));
+  EXPECT_EQ(Planner::locate_free_face(arr, Point_2(7, 1)),
+            arr.unbounded_face());
+}
+
+// Four squares of side 2 around the vertex (2,2), the listed ones
+// forbidden.
+struct Vertex_case {
+  std::string name;
+  std::vector<Point_2> forbidden;
+};
+
+Arrangement_2 four_squares(const std::vector<Point_2>& forbidden) {
+  Arrangement_2 arr = arrangement_of_segments(
+      joined(box_sides(0, 0, 4, 4), {seg(2, 0, 2, 4), seg(0, 2, 4, 2)}));
+  forbid_faces_at(arr, forbidden);
+  return arr;
+}
+
+const std::vector<Point_2> square_centres{Point_2(1, 1), Point_2(3, 1),
+                                          Point_2(3, 3), Point_2(1, 3)};
+
+TEST(LocateFreeFace, VertexBetweenCellsGetsAFreeIncidentFace) {
+  // Each square in turn is the only free one, then all are free.
+  for (std::size_t free_one = 0; free_one <= square_centres.size();
+       ++free_one) {
+    std::vector<Point_2> forbidden;
+    for (std::size_t i = 0; i < square_centres.size(); ++i)
+      if (i != free_one && free_one != square_centres.size())
+        forbidden.push_back(square_centres[i]);
+    SCOPED_TRACE("free square " + std::to_string(free_one));
+    Arrangement_2 arr = four_squares(forbidden);
+    const Face_const_handle f = Planner::locate_free_face(arr, Point_2(2, 2));
+    EXPECT_FALSE(f->contained());
+    EXPECT_FALSE(f->is_unbounded());
+    if (free_one < square_centres.size()) {
+      EXPECT_EQ(f, face_containing(arr, square_centres[free_one]));
+    }
+  }
+}
+
+TEST(LocateFreeFace, VertexWithoutFreeIncidentFaceGetsAnIncidentFace) {
+  Arrangement_2 arr = four_squares(square_centres);
+  const Face_const_handle f = Planner::locate_free_face(arr, Point_2(2, 2));
+  EXPECT_TRUE(f->contained());
+  std::set<Face_const_handle> incident;
+  for (const Point_2& c : square_centres)
+    incident.insert(face_containing(arr, c));
+  EXPECT_EQ(incident.count(f), 1u);
+}
+
+TEST(LocateFreeFace, CornerOfTheArrangementGetsTheFreeCellNotTheUnboundedFace) {
+  Arrangement_2 arr = four_squares({Point_2(1, 3)});
+  EXPECT_EQ(Planner::locate_free_face(arr, Point_2(0, 0)),
+            face_containing(arr, Point_2(1, 1)));
+  EXPECT_EQ(Planner::locate_free_face(arr, Point_2(0, 2)),
+            face_containing(arr, Point_2(1, 1)));
+}
+
+TEST(NonConstFace, GivesTheSameFaceRecord) {
+  Arrangement_2 arr = forbidden_left_free_right();
+  for (auto f = arr.faces_begin(); f != arr.faces_end(); ++f) {
+    const Face_const_handle c = f;
+    EXPECT_EQ(Planner::non_const_face(c), arr.non_const_handle(c));
+  }
+  const Face_handle f = Planner::non_const_face(
+      Planner::locate_free_face(arr, Point_2(3, 1)));
+  f->set_contained(true);
+  EXPECT_TRUE(face_containing(arr, Point_2(3, 1))->contained());
+}
+
+Halfedge_handle halfedge_from(Arrangement_2& arr, const Point_2& s,
+                              const Point_2& t) {
+  for (auto h = arr.halfedges_begin(); h != arr.halfedges_end(); ++h)
+    if (h->source()->point() == s && h->target()->point() == t) return h;
+  ADD_FAILURE() << "no halfedge " << describe(s) << " " << describe(t);
+  return arr.halfedges_begin();
+}
+
+TEST(EdgeMidpoint, IsTheDoubleMeanOfTheEndsFromEitherSide) {
+  Arrangement_2 arr = arrangement_of_segments({seg(0, 0, 1, 3)});
+  const Halfedge_handle h = halfedge_from(arr, Point_2(0, 0), Point_2(1, 3));
+  EXPECT_EQ(Planner::edge_midpoint(*h), Point_2(0.5, 1.5));
+  EXPECT_EQ(Planner::edge_midpoint(*h->twin()), Point_2(0.5, 1.5));
+}
+
+TEST(EdgeMidpoint, IsComputedInDoublesNotExactly) {
+  const Point_2 third(Number_type(1, 3), 0);
+  Arrangement_2 arr =
+      arrangement_of_segments({Segment_2(third, Point_2(0, 0))});
+  const Halfedge_handle h = halfedge_from(arr, third, Point_2(0, 0));
+  const Point_2 m = Planner::edge_midpoint(*h);
+  EXPECT_EQ(m, Point_2(CGAL::to_double(Number_type(1, 3)) / 2.0, 0.0));
+  EXPECT_NE(m.x(), Number_type(1, 6));
+  EXPECT_EQ(Planner::edge_midpoint(*h->twin()), m);
+}
+
+struct Centroid_case {
+  std::string name;
+  std::vector<Segment_2> segments;
+  Point_2 inside;
+  Point_2 expected;
+};
+
+TEST(FaceCentroid, IsTheDoubleMeanOfTheBoundaryVertices) {
+  const std::vector<Centroid_case> cases{
+      {"Triangle", {seg(0, 0, 3, 0), seg(3, 0, 0, 3), seg(0, 3, 0, 0)},
+       Point_2(1, 1), Point_2(1.0, 1.0)},
+      {"Rectangle", box_sides(0, 0, 4, 2), Point_2(1, 1), Point_2(2.0, 1.0)},
+      // A vertex in the middle of a side counts like a corner.
+      {"RectangleWithAVertexOnItsBottom",
+       joined(box_sides(0, 0, 4, 2), {seg(2, 0, 2, -1)}), Point_2(1, 1),
+       Point_2(2.0, 4.0 / 5.0)},
+      // The boundary passes (4,0) twice, around the inner end (2,2).
+      {"VertexPassedTwiceCountsTwice",
+       joined(box_sides(0, 0, 4, 4), {seg(4, 0, 2, 2)}), Point_2(1, 3),
+       Point_2(14.0 / 6.0, 10.0 / 6.0)},
+  };
+  for (const Centroid_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Arrangement_2 arr = arrangement_of_segments(c.segments);
+    const Face_handle f = face_containing(arr, c.inside);
+    EXPECT_EQ(Planner::face_centroid(*f), c.expected)
+        << describe(Planner::face_centroid(*f));
+  }
+}
+
+TEST(FaceCentroid, ZeroPointEightIsTheDoubleNotTheRational) {
+  Arrangement_2 arr = arrangement_of_segments(
+      joined(box_sides(0, 0, 4, 2), {seg(2, 0, 2, -1)}));
+  const Point_2 c = Planner::face_centroid(*face_containing(arr, Point_2(1, 1)));
+  EXPECT_NE(c.y(), Number_type(4, 5));
+  EXPECT_EQ(CGAL::to_double(c.y()), 0.8);
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+// The roadmap search: which path it returns between free cells, and what it
+// reports when the source or the target is not free or cannot be reached.
+
+#include "planner/path_planner_algorithm.h"
+#include "tests/support/small_arrangements.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+typedef Path_planner_algorithm Planner;
+
+const char* const not_free_line = "Source or target are not in free space!\n";
+
+Segment_2 seg(int x0, int y0, int x1, int y1) {
+  return Segment_2(Point_2(x0, y0), Point_2(x1, y1));
+}
+
+std::vector<Segment_2> joined(std::vector<Segment_2> a,
+                              const std::vector<Segment_2>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+Point_2 p(double x, double y) { return Point_2(x, y); }
+
+struct Path_case {
+  std::string name;
+  std::vector<Segment_2> segments;
+  std::vector<Point_2> forbidden;  // interior points of forbidden faces
+  Point_2 s;
+  Point_2 t;
+  std::vector<Point_2> path;
+};
+
+std::ostream& operator<<(std::ostream& out, const Path_case& c) {
+  return out << c.name;
+}
+
+class Roadmap_path : public testing::TestWithParam<Path_case> {};
+
+TEST_P(Roadmap_path, ReturnsThePathByItsPoints) {
+  const Path_case& c = GetParam();
+  Arrangement_2 arr = arrangement_of_segments(c.segments);
+  forbid_faces_at(arr, c.forbidden);
+  std::ostringstream messages;
+  const std::vector<Point_2> path = Planner::find_path(arr, c.s, c.t, messages);
+  EXPECT_EQ(path, c.path) << describe(path);
+  EXPECT_EQ(messages.str(), c.path.empty() ? not_free_line : "");
+}
+
+// The box [0,6] x [0,2] cut into three squares.
+const std::vector<Segment_2> three_squares =
+    joined(box_sides(0, 0, 6, 2), {seg(2, 0, 2, 2), seg(4, 0, 4, 2)});
+const std::vector<Segment_2> two_squares =
+    joined(box_sides(0, 0, 4, 2), {seg(2, 0, 2, 2)});
+// Two faces of [0,8] x [0,4] that share the edges of x = 4 below and above
+// (4, y).
+std::vector<Segment_2> two_shared_edges(int y) {
+  return joined(box_sides(0, 0, 8, 4), {seg(4, 0, 4, y), seg(4, y, 4, 4)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Roadmap_path,
+    testing::Values(
+        Path_case{"SameFace", box_sides(0, 0, 4, 2), {}, p(1, 1), p(3, 1),
+                  {p(1, 1), p(3, 1)}},
+        Path_case{"SameFaceSamePoint", box_sides(0, 0, 4, 2), {}, p(1, 1),
+                  p(1, 1), {p(1, 1), p(1, 1)}},
+        Path_case{"TwoFacesSharingOneEdge", two_squares, {}, p(1, 1), p(3, 1),
+                  {p(1, 1), p(2, 1), p(3, 1)}},
+        Path_case{"ThreeFacesMidpointCentroidMidpoint", three_squares, {},
+                  p(1, 1), p(5, 1),
+                  {p(1, 1), p(2, 1), p(3, 1), p(4, 1), p(5, 1)}},
+        // Centroids at y = 1.8: the upper edge's midpoint (4, 2.5) is nearer
+        // than the lower one's (4, 0.5).
+        Path_case{"TwoSharedEdgesShorterUpperRoute", two_shared_edges(1), {},
+                  p(1, 1), p(7, 1), {p(1, 1), p(4, 2.5), p(7, 1)}},
+        // Centroids at y = 2.2: the lower edge's midpoint (4, 1.5) is nearer.
+        Path_case{"TwoSharedEdgesShorterLowerRoute", two_shared_edges(3), {},
+                  p(1, 1), p(7, 1), {p(1, 1), p(4, 1.5), p(7, 1)}},
+        Path_case{"SourceInAForbiddenFace", two_squares, {p(1, 1)}, p(1, 1),
+                  p(3, 1), {}},
+        Path_case{"TargetInAForbiddenFace", two_squares, {p(3, 1)}, p(1, 1),
+                  p(3, 1), {}},
+        Path_case{"BothInForbiddenFaces", two_squares, {p(1, 1), p(3, 1)},
+                  p(1, 1), p(3, 1), {}},
+        Path_case{"SourceOutsideEveryBoundedFace", two_squares, {}, p(9, 9),
+                  p(3, 1), {}},
+        Path_case{"TargetOutsideEveryBoundedFace", two_squares, {}, p(1, 1),
+                  p(-1, 1), {}},
+        Path_case{"EmptyArrangement", {}, {}, p(1, 1), p(3, 1), {}},
+        Path_case{"ForbiddenFaceBetween", three_squares, {p(3, 1)}, p(1, 1),
+                  p(5, 1), {p(1, 1)}},
+        Path_case{"FacesTouchingOnlyAtAVertex",
+                  joined(box_sides(0, 0, 2, 2), box_sides(2, 2, 4, 4)), {},
+                  p(1, 1), p(3, 3), {p(1, 1)}},
+        // On an edge between a free and a forbidden face: the free side.
+        Path_case{"SourceOnEdgeForbiddenLeft", two_squares, {p(1, 1)},
+                  p(2, 1), p(3, 1), {p(2, 1), p(3, 1)}},
+        Path_case{"SourceOnEdgeForbiddenRight", two_squares, {p(3, 1)},
+                  p(2, 1), p(1, 1), {p(2, 1), p(1, 1)}},
+        Path_case{"TargetOnEdgeForbiddenLeft", two_squares, {p(1, 1)},
+                  p(3, 1), p(2, 1), {p(3, 1), p(2, 1)}},
+        // On a vertex where only one incident cell is free: that cell.
+        Path_case{"SourceOnAVertexWithOneFreeCell",
+                  joined(box_sides(0, 0, 4, 4),
+                         {seg(2, 0, 2, 4), seg(0, 2, 4, 2)}),
+                  {p(3, 1), p(3, 3), p(1, 3)}, p(2, 2), p(1, 1),
+                  {p(2, 2), p(1, 1)}},
+        // A free bounded face of the outer boundary is a cell too, even when
+        // s lies on that boundary.
+        Path_case{"SourceOnTheOuterBoundary", two_squares, {}, p(0, 1),
+                  p(3, 1), {p(0, 1), p(2, 1), p(3, 1)}}),
+    [](const testing::TestParamInfo<Path_case>& info) {
+      return info.param.name;
+    });
+
+TEST(RoadmapPathNotFree, OneLineWhicheverEndIsNotFree) {
+  Arrangement_2 arr = arrangement_of_segments(two_squares);
+  forbid_faces_at(arr, {p(1, 1)});
+  std::ostringstream messages;
+  EXPECT_TRUE(Planner::find_path(arr, p(1, 1), p(9, 9), messages).empty());
+  EXPECT_EQ(messages.str(), not_free_line);
+}
+
+TEST(RoadmapPathVertex, SourceOnAVertexBetweenFreeCellsIsInFreeSpace) {
+  Arrangement_2 arr = arrangement_of_segments(
+      joined(box_sides(0, 0, 4, 4), {seg(2, 0, 2, 4), seg(0, 2, 4, 2)}));
+  std::ostringstream messages;
+  const std::vector<Point_2> path =
+      Planner::find_path(arr, p(2, 2), p(3, 3), messages);
+  EXPECT_EQ(messages.str(), "");
+  ASSERT_GE(path.size(), 2u);
+  EXPECT_EQ(path.front(), p(2, 2));
+  EXPECT_EQ(path.back(), p(3, 3));
+}
+
+TEST(RoadmapPathZeroWidthCell, CentroidOnAMidpointGivesNoPieceAndTheSearchGoesOn) {
+  // Between y = 1 and y = 1 + 2^-60 lies a cell whose vertices all convert
+  // to doubles on y = 1: its centroid is the midpoint of its bottom and top
+  // edges, (1, 1).
+  const Number_type thin = Number_type(1) + Number_type(std::ldexp(1.0, -60));
+  const Point_2 a(0, thin), b(2, thin);
+  Arrangement_2 arr = arrangement_of_segments(
+      joined(box_sides(0, 0, 2, 3), {seg(0, 1, 2, 1), Segment_2(a, b)}));
+  const Face_handle cell = face_containing(arr, Point_2(1, (1 + thin) / 2));
+  ASSERT_EQ(Planner::face_centroid(*cell), p(1, 1));
+
+  std::ostringstream messages;
+  EXPECT_EQ(Planner::find_path(arr, p(1, 0.5), p(1, 2), messages),
+            std::vector<Point_2>({p(1, 0.5), p(1, 1), p(1, 2)}));
+  // From inside the thin cell, whose roadmap vertex is (1, 1).
+  const Point_2 in_cell(1, (1 + thin) / 2);
+  EXPECT_EQ(Planner::find_path(arr, in_cell, p(1, 2), messages),
+            std::vector<Point_2>({in_cell, p(1, 2)}));
+  EXPECT_EQ(Planner::find_path(arr, p(1, 0.5), in_cell, messages),
+            std::vector<Point_2>({p(1, 0.5), in_cell}));
+  EXPECT_EQ(messages.str(), "");
+}
+
+TEST(RoadmapPathDecomposed, GoesAroundAnObstacleThroughTheNearerCells) {
+  // The obstacle [2,4] x [1,3] in the room [0,6] x [0,5]: the cells above
+  // it are wider than those below, so the route above is shorter.
+  Arrangement_2 arr = arrangement_of_union(
+      {make_polygon({p(2, 1), p(4, 1), p(4, 3), p(2, 3)})});
+  std::vector<Arr_segment_2> room;
+  for (const Segment_2& s : box_sides(0, 0, 6, 5))
+    room.push_back(Arr_segment_2(s));
+  CGAL::insert(arr, room.begin(), room.end());
+  std::set<Halfedge_handle> walls;
+  Planner::add_vertical_decomposition(arr, walls);
+  ASSERT_EQ(walls.size(), 8u);
+
+  std::ostringstream messages;
+  const std::vector<Point_2> path =
+      Planner::find_path(arr, p(1, 2), p(5, 2), messages);
+  EXPECT_EQ(path, std::vector<Point_2>({p(1, 2), p(2, 4), p(3, 4), p(4, 4),
+                                        p(5, 2)}))
+      << describe(path);
+  EXPECT_EQ(messages.str(), "");
+  // s in the obstacle.
+  EXPECT_TRUE(Planner::find_path(arr, p(3, 2), p(5, 2), messages).empty());
+}
+
+TEST(RoadmapPathInput, IsLeftAsItWas) {
+  Arrangement_2 arr = arrangement_of_segments(three_squares);
+  forbid_faces_at(arr, {p(5, 1)});
+  const std::vector<Edge_ends> edges = edges_of(arr);
+  std::ostringstream messages;
+  Planner::find_path(arr, p(1, 1), p(3, 1), messages);
+  EXPECT_EQ(edges_of(arr), edges);
+  EXPECT_EQ(arr.number_of_faces(), 4u);
+  EXPECT_TRUE(face_containing(arr, p(5, 1))->contained());
+  EXPECT_FALSE(face_containing(arr, p(1, 1))->contained());
+}
+
+TEST(EdgeLength, IsTheEuclideanLengthInDoublesEitherWay) {
+  Arrangement_2 arr = arrangement_of_segments(
+      {seg(0, 0, 3, 4),
+       Segment_2(Point_2(0, 1), Point_2(Number_type(1, 3), 1))});
+  for (auto h = arr.halfedges_begin(); h != arr.halfedges_end(); ++h) {
+    const double expected = h->source()->point().y() == 1
+                                ? CGAL::to_double(Number_type(1, 3))
+                                : 5.0;
+    EXPECT_EQ(Edge_length()(h), expected);
+    EXPECT_EQ(get(Edge_length(), h), expected);
+  }
+}
+
+}  // namespace
