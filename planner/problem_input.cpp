@@ -42,7 +42,16 @@ Problem_input Problem_reader::read(Read_report& report) const {
   in.peek();
   if (in.bad()) return input;
   report.opened = true;
+  input = read_problem(in, report);
+  if (in.bad()) {
+    report.opened = false;
+    return Problem_input();
+  }
+  return input;
+}
 
+Problem_input read_problem(std::istream& in, Read_report& report) {
+  Problem_input input;
   Problem_text text(in);
   Polygon_2 room;
   read_polygon(text, room, "the room", false);
@@ -64,10 +73,6 @@ Problem_input Problem_reader::read(Read_report& report) const {
   text.read_exact_point(target, "the target");
   input.set_target(target);
 
-  if (in.bad()) {
-    report.opened = false;
-    return Problem_input();
-  }
   report.has_issue = text.has_issue();
   report.issue = text.issue();
   return input;

@@ -75,6 +75,10 @@ private:
   std::string file_name;
 };
 
+// Reads one problem in the exact text format from `in` (Problem_reader's
+// work, for any stream). `report.opened` is left as it is.
+Problem_input read_problem(std::istream& in, Read_report& report);
+
 // Empties `polygon`, reads a count and that many exact points into it.
 // A point that cannot be read is appended as the origin.
 std::istream& read_polygon(std::istream& in, Polygon_2& polygon);
