@@ -1,0 +1,84 @@
+# Duoglide refuses bad command lines, files it cannot open and text it
+# cannot read or plan with one line on standard error and exit code 1,
+# before anything is planned or written.
+#
+# Usage: bash duoglide_errors.sh <programs dir> <fixtures> <examples>
+
+PROGRAM=$(cd "$1" && pwd)/duoglide
+fixtures=$(cd "$2" && pwd)
+source "$(dirname "$0")/../support/cli_session.bash"
+
+room=$fixtures/duoglide_room.txt
+
+# --- Command lines ---------------------------------------------------------
+
+run "unknown option" --colour <"$room"
+expect_rc 1
+expect_err_line "duoglide: .*'--colour'.* \(see --help\)"
+
+run "input file without its name" -R -I </dev/null
+expect_rc 1
+expect_err_line "duoglide: .*'--input-file'.* \(see --help\)"
+
+run "value given to a flag" --room=yes <"$room"
+expect_rc 1
+expect_err_line "duoglide: .*'--room'.* \(see --help\)"
+
+# --- Files -----------------------------------------------------------------
+
+run "input file that does not exist" -R -I "$work/missing.txt" -O "$work/path.txt" </dev/null
+expect_rc 1
+expect_err_line "duoglide: cannot open the input file \"$work/missing.txt\".*"
+[[ -e "$work/path.txt" ]] && fail "$case_name: an output file was created"
+
+run "output file that cannot be opened" -R -I "$room" -O "$work/no/dir/path.txt" </dev/null
+expect_rc 1
+expect_err_line "duoglide: cannot open the output file \"$work/no/dir/path.txt\".*"
+
+run "output file that cannot be opened, no path" -R -I "$fixtures/duoglide_no_path.txt" -O "$work/no/path.txt" </dev/null
+expect_rc 1
+expect_err_line "duoglide: cannot open the output file \"$work/no/path.txt\".*"
+
+# --- Text that is not what its place expects ----------------------------------
+# Each case is the room fixture with one place changed; the message names
+# the input, the line and column, and the item.
+
+# bad_text NAME LINE REPLACEMENT ITEM-REGEX: line LINE of the fixture
+# replaced, read from a file and from standard input.
+bad_text() {
+  local name=$1 line=$2 replacement=$3 item=$4
+  sed "${line}s|.*|${replacement}|" "$room" >"$work/bad.txt"
+  run "$name (file)" -R -I "$work/bad.txt" -O "$work/path.txt" </dev/null
+  expect_rc 1
+  expect_err_line "duoglide: $work/bad.txt:$line:[0-9]+: cannot read $item: .+"
+  [[ -s "$work/path.txt" ]] && fail "$case_name: a path was written"
+  run "$name (standard input)" -R <"$work/bad.txt"
+  expect_rc 1
+  expect_err_line "duoglide: standard input:$line:[0-9]+: cannot read $item: .+"
+}
+
+bad_text "fraction as a vertex" 4 "4  -1/2 -0.5  0.5 -0.5  0.5 0.5  -0.5 0.5" "the robot's vertex 1"
+bad_text "fraction as a vertex y" 3 "4  4 4  6 4  6 6  4 13/2" "obstacle 1's point 4"
+bad_text "letters as a vertex" 1 "4  0 0  10 0  ten 10  0 10" "the room's vertex 3"
+bad_text "letters as a count" 2 "one" "the obstacle count"
+bad_text "zero denominator in the source" 5 "1/0 1" "the source"
+bad_text "zero denominator in the target" 6 "9 0/0" "the target"
+bad_text "exponent without a point in the source" 5 "1e0 1" "the source"
+
+# --- Input the geometry library would refuse ---------------------------------
+
+sed '4s|.*|2  0 0  1 0|' "$room" >"$work/flat_robot.txt"
+run "robot of two vertices" -R -I "$work/flat_robot.txt" </dev/null
+expect_rc 1
+expect_err_line "duoglide: $work/flat_robot.txt: .*robot.*"
+
+sed '3s|.*|3  4 4  5 5  6 6|' "$room" >"$work/flat_obstacle.txt"
+run "obstacle of collinear points" -R <"$work/flat_obstacle.txt"
+expect_rc 1
+expect_err_line "duoglide: standard input: .*obstacle 1.*"
+
+run "empty standard input" </dev/null
+expect_rc 1
+expect_err_line "duoglide: standard input: .+"
+
+finish
