@@ -1,0 +1,174 @@
+# Sologlide's command line as a user runs it: the help text, the missing
+# input file, the three ways to name the file, and bad command lines and
+# files. No case here may open a window: DISPLAY is unset, so an attempt
+# would show on standard error.
+#
+# Usage: bash sologlide_cli.sh <programs dir> <fixtures> <examples>
+
+set -u
+bin=$(cd "$1" && pwd) fixtures=$(cd "$2" && pwd)
+sologlide=$bin/sologlide
+work=$(mktemp -d "${TMPDIR:-/tmp}/sologlide-cli.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# run NAME ARGS...: runs sologlide; leaves $work/out, $work/err and $rc.
+run() {
+  local name=$1
+  shift
+  (cd "$work" && env -u DISPLAY "$sologlide" "$@" >"$work/out" 2>"$work/err")
+  rc=$?
+  case_name=$name
+}
+
+expect_rc() {
+  [[ $rc == "$1" ]] || fail "$case_name: exit code $rc, expected $1"
+}
+
+# The exact standard output, compared with the text on standard input.
+expect_out() {
+  cat >"$work/expected"
+  cmp -s "$work/expected" "$work/out" ||
+    fail "$case_name: standard output differs:
+$(diff "$work/expected" "$work/out")"
+}
+
+expect_no_err() {
+  [[ -s "$work/err" ]] && fail "$case_name: unexpected standard error: $(cat "$work/err")"
+}
+
+# Exactly one line on standard error, matching the extended regex $1, and
+# nothing on standard output.
+expect_err_line() {
+  local lines
+  lines=$(wc -l <"$work/err")
+  [[ $lines == 1 ]] || fail "$case_name: $lines lines on standard error: $(cat "$work/err")"
+  grep -Eqx -- "$1" "$work/err" ||
+    fail "$case_name: standard error '$(cat "$work/err")' does not match '$1'"
+  [[ -s "$work/out" ]] && fail "$case_name: unexpected standard output: $(cat "$work/out")"
+}
+
+help_text() {
+  cat <<'END'
+The input for the program will be as follows: 
+   0.  The room as polygon.
+   1.  The obstacles - first the number of the obstacles and then the obstacles themselves (which are sets of points which we compute their convex hull).
+   2.  The robot - which is a polygon.
+   3.  The source point - where the robot is initially located.
+   4.  The target of the robot.
+Allowed options:
+  --help                  produce help message
+  -I [ --input-file ] arg input file
+
+END
+}
+
+blocked=$fixtures/sologlide_blocked.txt
+
+# --- Help and the missing input file -----------------------------------
+
+run "no arguments"
+expect_rc 1
+expect_out <<<"Input file was not specified!"
+expect_no_err
+
+run "--help" --help
+expect_rc 1
+help_text | expect_out
+expect_no_err
+
+# Help comes first: the named file is not read (a missing file would be
+# reported, a blocked problem planned).
+for file in "$work/no-such-file.txt" "$blocked"; do
+  run "--help with a file" --help -I "$file"
+  expect_rc 1
+  help_text | expect_out
+  expect_no_err
+  run "a file, then --help" --input-file "$file" --help
+  expect_rc 1
+  help_text | expect_out
+  expect_no_err
+done
+
+run "a bare file name" "$blocked"
+expect_rc 1
+expect_out <<<"Input file was not specified!"
+expect_no_err
+
+# --- The three ways of naming the file select it ---------------------------
+
+run "-I NAME" -I "$blocked"
+expect_rc 1
+expect_out <<<"There is no path from source to target"
+expect_no_err
+
+run "--input-file NAME" --input-file "$blocked"
+expect_rc 1
+expect_out <<<"There is no path from source to target"
+expect_no_err
+
+run "--input-file=NAME" "--input-file=$blocked"
+expect_rc 1
+expect_out <<<"There is no path from source to target"
+expect_no_err
+
+run "a bare name beside the option" stray.txt -I "$blocked"
+expect_rc 1
+expect_out <<<"There is no path from source to target"
+expect_no_err
+
+# --- Bad command lines: the option library's message, one line ---------------
+
+run "an unknown option" --bogus
+expect_rc 1
+expect_err_line "sologlide: .*'--bogus'.* \(see --help\)"
+
+run "-I without its value" -I
+expect_rc 1
+expect_err_line "sologlide: .*input-file.* \(see --help\)"
+
+run "--input-file without its value" --input-file
+expect_rc 1
+expect_err_line "sologlide: .*input-file.* \(see --help\)"
+
+run "a value given to --help" --help=yes
+expect_rc 1
+expect_err_line "sologlide: .*'--help'.* \(see --help\)"
+
+run "the input file twice" -I "$blocked" -I "$blocked"
+expect_rc 1
+expect_err_line "sologlide: .*input-file.* \(see --help\)"
+
+# --- Bad files: one line naming the file, nothing planned ---------------------
+
+missing=$work/no-such-file.txt
+run "a missing file" -I "$missing"
+expect_rc 1
+expect_err_line "sologlide: .*\"$missing\".*"
+
+run "a directory" -I "$work"
+expect_rc 1
+expect_err_line "sologlide: .*\"$work\".*"
+
+bad=$fixtures/sologlide_bad_token.txt
+run "an unreadable token" -I "$bad"
+expect_rc 1
+expect_err_line "sologlide: $bad:3:11: .*six.*"
+
+flat=$fixtures/sologlide_flat_robot.txt
+run "a robot without area" -I "$flat"
+expect_rc 1
+expect_err_line "sologlide: $flat: .*robot.*"
+
+: >"$work/empty.txt"
+run "an empty file" -I "$work/empty.txt"
+expect_rc 1
+expect_err_line "sologlide: $work/empty.txt: .*"
+
+((failures == 0)) && echo "all sologlide command-line cases pass"
+exit $((failures > 0))

@@ -1,0 +1,71 @@
+#include "path_viewer.h"
+
+#include "../planner/problem_info.h"
+#include "../planner/problem_input.h"
+#include "projection.h"
+#include "scene.h"
+
+#include <GL/glut.h>
+
+#include <vector>
+
+const Problem_info* viewer_problem;
+CGAL::Bbox_2 viewer_bbox;
+std::list<Region_drawable> scene_items;
+
+Path_viewer::Path_viewer(const Problem_info& info) { viewer_problem = &info; }
+
+Path_viewer::~Path_viewer() {}
+
+void Path_viewer::run(int argc, char** argv) {
+  glutInit(&argc, argv);
+  glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE);
+  glutInitWindowPosition(50, 50);
+  glutInitWindowSize(720, 576);
+  glutCreateWindow("Sologlide");
+  viewer_bbox = build_scene();
+  glutDisplayFunc(display);
+  glutReshapeFunc(reshape);
+  glutMainLoop();
+}
+
+CGAL::Bbox_2 Path_viewer::build_scene() {
+  const Problem_input& problem = *viewer_problem->get_input();
+  std::list<Region_drawable> items;
+  const CGAL::Bbox_2 box = add_scene(
+      problem.get_obstacles(), problem.get_robot(), problem.get_source(),
+      viewer_problem->get_c_obstacles(), viewer_problem->get_free_regions(),
+      true, items);
+  scene_items = items;
+  return box;
+}
+
+void paint_frame() {
+  for (const Region_drawable& item : scene_items) item.draw();
+
+  Polyline_drawable path(viewer_problem->get_path(), 0, 0.5f, 1);
+  path.draw();
+
+  const Problem_input& problem = *viewer_problem->get_input();
+  const std::vector<Point_2> source_to_target = {problem.get_source(),
+                                                 problem.get_target()};
+  Polyline_drawable segment(source_to_target, 1, 0, 0);
+  segment.draw();
+}
+
+void display() {
+  glClear(GL_COLOR_BUFFER_BIT);
+  paint_frame();
+  glutSwapBuffers();
+}
+
+void reshape(int width, int height) {
+  glClearColor(0, 0, 0, 0);
+  glColor3f(0, 0, 1);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  const Ortho_box view = single_robot_projection(viewer_bbox);
+  glOrtho(view.left, view.right, view.bottom, view.top, view.near_plane,
+          view.far_plane);
+  glViewport(0, 0, width, height);
+}
