@@ -1,0 +1,36 @@
+#ifndef GLIDE_BENCH_PROBLEM_GENERATOR_H
+#define GLIDE_BENCH_PROBLEM_GENERATOR_H
+
+// Seeded random planning problems of a chosen size, for the benchmark and
+// for randomized tests. The same options and seed give the same problem on
+// every machine.
+
+#include "planner/kernel.h"
+#include "planner/problem_input.h"
+
+enum class Robot_shape { square, triangle, l_shape };
+enum class Room_shape { rectangle, notched };
+
+struct Generator_options {
+  int obstacles = 10;
+  unsigned seed = 1;
+  Robot_shape robot = Robot_shape::square;
+  // notched: a rectangle whose walls have rectangular dents into the room.
+  Room_shape room = Room_shape::rectangle;
+  // Share of the obstacles placed on a wall, partly outside the room (0..1).
+  double across_walls = 0.0;
+};
+
+// A room sized for the obstacle count (side about 4 * sqrt(k)), k small
+// random convex obstacles (hulls of 3 to 7 points, radius 0.4 to 1.2, on a
+// grid of 1/256), the robot of the chosen shape (about one unit across,
+// reference point near its middle), and a source and a target at which the
+// robot lies strictly inside the room and touches no obstacle. A path
+// between them may or may not exist.
+Problem_input generate_problem(const Generator_options& options);
+
+// Whether the robot placed at `position` lies strictly inside the room and
+// touches no obstacle (closed sets: touching counts).
+bool robot_clear_at(const Problem_input& problem, const Point_2& position);
+
+#endif

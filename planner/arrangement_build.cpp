@@ -1,0 +1,117 @@
+// The configuration-space arrangement: the union of the configuration-space
+// obstacles with the free regions' edges inserted, and the exact marking of
+// the faces that lie outside every free region.
+
+#include "planner/planning_steps.h"
+
+#include <CGAL/Arr_batched_point_location.h>
+#include <CGAL/Arr_observer.h>
+#include <CGAL/Arr_point_location_result.h>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+// While it is attached, every face that an insertion splits off takes the
+// flag of the face it was split from: a piece cut off a configuration-space
+// obstacle stays forbidden, a piece cut off free space stays free.
+class Split_flag_keeper : public CGAL::Arr_observer<Arrangement_2> {
+public:
+  explicit Split_flag_keeper(Arrangement_2& arr)
+      : CGAL::Arr_observer<Arrangement_2>(arr) {}
+
+  void after_split_face(Face_handle f, Face_handle new_f, bool) override {
+    new_f->set_contained(f->contained());
+  }
+};
+
+// Exact mean of a face's outer-boundary vertices. For a convex face it lies
+// strictly inside.
+Point_2 vertex_mean(Face_const_handle f) {
+  Number_type sx = 0;
+  Number_type sy = 0;
+  int n = 0;
+  const Arrangement_2::Ccb_halfedge_const_circulator first = f->outer_ccb();
+  Arrangement_2::Ccb_halfedge_const_circulator h = first;
+  do {
+    sx += h->source()->point().x();
+    sy += h->source()->point().y();
+    ++n;
+  } while (++h != first);
+  return Point_2(sx / n, sy / n);
+}
+
+// Whether a located feature of the free regions' polygon set lies inside a
+// free region (a face of the set, or the boundary of one).
+bool inside_free_region(const CGAL::Arr_point_location_result<Arrangement_2>::Type& feature) {
+  if (const Face_const_handle* f = boost::get<Face_const_handle>(&feature))
+    return (*f)->contained();
+  if (const Halfedge_const_handle* h =
+          boost::get<Halfedge_const_handle>(&feature))
+    return (*h)->face()->contained() || (*h)->twin()->face()->contained();
+  return true;  // a vertex of a free region's outline
+}
+
+}  // namespace
+
+void build_arrangement(const std::vector<Polygon_with_holes_2>& c_obstacles,
+                       const std::vector<Polygon_2>& free_regions,
+                       Arrangement_2& arr) {
+  Polygon_set_2 obstacles_union;
+  if (!c_obstacles.empty())
+    obstacles_union.join(c_obstacles.begin(), c_obstacles.end());
+  // The set operation builds a new arrangement object, so the observer is
+  // attached to the copy only afterwards.
+  arr = obstacles_union.arrangement();
+  Split_flag_keeper keeper(arr);
+  for (const Polygon_2& region : free_regions) {
+    const std::vector<Arr_segment_2> edges(region.edges_begin(),
+                                           region.edges_end());
+    CGAL::insert(arr, edges.begin(), edges.end());
+  }
+}
+
+void forbid_faces_outside_free_regions(
+    Arrangement_2& arr, const std::vector<Polygon_2>& free_regions) {
+  // As counter-clockwise outlines the free regions make a polygon set whose
+  // faces inside a region are marked. They are holes of one union and may
+  // touch at a vertex, so they are joined rather than inserted as disjoint.
+  std::vector<Polygon_2> regions = free_regions;
+  for (Polygon_2& region : regions)
+    if (region.is_clockwise_oriented()) region.reverse_orientation();
+  Polygon_set_2 region_set;
+  if (!regions.empty()) region_set.join(regions.begin(), regions.end());
+
+  std::vector<std::pair<Point_2, Face_handle>> samples;
+  for (Face_handle f = arr.faces_begin(); f != arr.faces_end(); ++f)
+    if (!f->is_unbounded() && !f->contained())
+      samples.push_back(std::make_pair(vertex_mean(f), f));
+  if (samples.empty()) return;
+  std::sort(samples.begin(), samples.end(),
+            [](const std::pair<Point_2, Face_handle>& a,
+               const std::pair<Point_2, Face_handle>& b) {
+              return CGAL::compare_xy(a.first, b.first) == CGAL::SMALLER;
+            });
+
+  std::vector<Point_2> points;
+  points.reserve(samples.size());
+  for (const auto& sample : samples) points.push_back(sample.first);
+  typedef CGAL::Arr_point_location_result<Arrangement_2>::Type Feature;
+  std::vector<std::pair<Point_2, Feature>> located;
+  located.reserve(points.size());
+  CGAL::locate(region_set.arrangement(), points.begin(), points.end(),
+               std::back_inserter(located));
+
+  for (const auto& result : located) {
+    if (inside_free_region(result.second)) continue;
+    const auto sample = std::lower_bound(
+        samples.begin(), samples.end(), result.first,
+        [](const std::pair<Point_2, Face_handle>& s, const Point_2& p) {
+          return CGAL::compare_xy(s.first, p) == CGAL::SMALLER;
+        });
+    CGAL_assertion(sample != samples.end() && sample->first == result.first);
+    sample->second->set_contained(true);
+  }
+}

@@ -1,0 +1,28 @@
+// Steps 1 to 7 of a planning run on separate values: the one implementation
+// that both programs plan through.
+
+#include "planner/path_planner_algorithm.h"
+#include "planner/planning_steps.h"
+
+void plan_steps(const Polygon_2& robot, const std::vector<Polygon_2>& obstacles,
+                const Polygon_2& room, const Point_2& source,
+                const Point_2& target, std::ostream& messages,
+                Planning_steps& out) {
+  out.reflected_robot = reflect_robot(robot);
+  out.c_obstacles = make_c_obstacles(out.reflected_robot, obstacles);
+  out.free_regions.clear();
+  add_room_walls(out.reflected_robot, room, out.free_regions);
+
+  build_arrangement(out.c_obstacles, out.free_regions, out.arrangement);
+  out.undecomposed = out.arrangement;
+
+  std::set<Halfedge_handle> walls;
+  Path_planner_algorithm::add_vertical_decomposition(out.arrangement, walls);
+  repair_wall_flags(out.arrangement, walls, out.undecomposed);
+  // Without a room every bounded face outside the obstacles is free space.
+  if (room.size() > 0)
+    forbid_faces_outside_free_regions(out.arrangement, out.free_regions);
+
+  out.path = Path_planner_algorithm::find_path(out.arrangement, source, target,
+                                               messages);
+}

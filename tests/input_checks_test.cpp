@@ -1,0 +1,229 @@
+// The input checks: each input that the geometry library refuses, or that
+// the planner cannot carry, gets its one line; everything that plans is let
+// through.
+
+#include "planner/input_checks.h"
+#include "planner/planning_steps.h"
+#include "tests/support/polygon_compare.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+const Polygon_2 square_room = make_polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+const Polygon_2 unit_robot = make_polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+const Polygon_2 small_obstacle = make_polygon({{4, 4}, {6, 4}, {6, 6}, {4, 6}});
+
+struct Problem_values {
+  Polygon_2 room = square_room;
+  std::vector<Polygon_2> obstacles = {small_obstacle};
+  Polygon_2 robot = unit_robot;
+  Point_2 source = Point_2(1, 1);
+  Point_2 target = Point_2(8, 8);
+};
+
+std::string check(const Problem_values& p) {
+  return find_input_problem(p.room, p.obstacles, p.robot, p.source, p.target);
+}
+
+void plan(const Problem_values& p) {
+  Planning_steps steps;
+  std::ostringstream messages;
+  plan_steps(p.robot, p.obstacles, p.room, p.source, p.target, messages, steps);
+}
+
+struct Bad_case {
+  const char* name;
+  Problem_values problem;
+  std::string message;
+  // Whether planning it anyway ends in a failed check of the geometry
+  // library (the others would plan something meaningless or overflow).
+  bool library_refuses;
+};
+
+Problem_values with_room(const Polygon_2& room) {
+  Problem_values p;
+  p.room = room;
+  return p;
+}
+Problem_values with_obstacles(const std::vector<Polygon_2>& obstacles) {
+  Problem_values p;
+  p.obstacles = obstacles;
+  return p;
+}
+Problem_values with_robot(const Polygon_2& robot) {
+  Problem_values p;
+  p.robot = robot;
+  return p;
+}
+Problem_values with_ends(const Point_2& source, const Point_2& target) {
+  Problem_values p;
+  p.source = source;
+  p.target = target;
+  return p;
+}
+
+std::vector<Bad_case> bad_cases() {
+  return {
+      {"room of one vertex", with_room(make_polygon({{0, 0}})),
+       "room: has 1 vertex; a room needs at least 3 (or none, for no room)",
+       false},
+      {"room of two vertices", with_room(make_polygon({{0, 0}, {10, 0}})),
+       "room: has 2 vertices; a room needs at least 3 (or none, for no room)",
+       false},
+      {"room vertex repeated",
+       with_room(make_polygon({{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}})),
+       "room: edge 2 has no length (vertices 2 and 3 are both (10, 0))", false},
+      {"room closed by repeating its first vertex",
+       with_room(make_polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}})),
+       "room: edge 5 has no length (vertices 5 and 1 are both (0, 0))", false},
+      {"obstacle of two points",
+       with_obstacles({small_obstacle, make_polygon({{1, 7}, {3, 7}})}),
+       "obstacle 2: its points span no area (their convex hull has 2 vertices)",
+       true},
+      {"obstacle of one point", with_obstacles({make_polygon({{1, 7}})}),
+       "obstacle 1: its points span no area (their convex hull has 1 vertex)",
+       true},
+      {"obstacle without points", with_obstacles({Polygon_2()}),
+       "obstacle 1: its points span no area (their convex hull has 0 vertices)",
+       false},
+      {"clockwise obstacle",
+       with_obstacles({make_polygon({{4, 4}, {4, 6}, {6, 6}, {6, 4}})}),
+       "obstacle 1: its outline runs clockwise", true},
+      {"self-crossing obstacle",
+       with_obstacles({make_polygon({{4, 4}, {6, 6}, {6, 4}, {4, 6}})}),
+       "obstacle 1: its outline crosses or touches itself", true},
+      {"robot without vertices", with_robot(Polygon_2()),
+       "robot: has 0 vertices; a robot needs at least 3", false},
+      {"robot of two vertices", with_robot(make_polygon({{0, 0}, {1, 0}})),
+       "robot: has 2 vertices; a robot needs at least 3", false},
+      {"robot with a repeated vertex",
+       with_robot(make_polygon({{0, 0}, {1, 0}, {1, 0}, {0, 1}})),
+       "robot: vertices 2 and 3 are both (1, 0) (its outline must not touch "
+       "itself)",
+       true},
+      {"robot touching itself at a vertex",
+       with_robot(make_polygon({{0, 0}, {2, 0}, {1, 1}, {2, 2}, {0, 2}, {1, 1}})),
+       "robot: vertices 3 and 6 are both (1, 1) (its outline must not touch "
+       "itself)",
+       true},
+      {"robot on one line", with_robot(make_polygon({{0, 0}, {1, 0}, {2, 0}})),
+       "robot: all its vertices lie on one line, so it has no area", true},
+      {"self-crossing robot",
+       with_robot(make_polygon({{0, 0}, {1, 1}, {1, 0}, {0, 1}})),
+       "robot: its outline crosses itself", true},
+      {"robot folding back over an edge",
+       with_robot(make_polygon({{0, 0}, {2, 0}, {1, 0}, {1, 1}})),
+       "robot: its outline crosses itself", true},
+      {"source far out", with_ends(Point_2(1e200, 1), Point_2(8, 8)),
+       "source: (1e+200, 1) lies too far out (coordinates are limited to "
+       "1e+150 in magnitude)",
+       false},
+      {"target far out", with_ends(Point_2(1, 1), Point_2(8, -1e151)),
+       "target: (8, -1e+151) lies too far out (coordinates are limited to "
+       "1e+150 in magnitude)",
+       false},
+      {"robot vertex far out",
+       with_robot(make_polygon({{0, 0}, {1e160, 0}, {0, 1}})),
+       "robot: vertex 2 (1e+160, 0) lies too far out (coordinates are limited "
+       "to 1e+150 in magnitude)",
+       false},
+      {"room vertex far out",
+       with_room(make_polygon({{0, 0}, {10, 0}, {10, 1e300}, {0, 10}})),
+       "room: vertex 3 (10, 1e+300) lies too far out (coordinates are limited "
+       "to 1e+150 in magnitude)",
+       false},
+  };
+}
+
+TEST(InputChecks, NameEachBadInputInOneLine) {
+  for (const Bad_case& c : bad_cases()) {
+    SCOPED_TRACE(c.name);
+    const std::string message = check(c.problem);
+    EXPECT_EQ(message, c.message);
+    EXPECT_EQ(message.find('\n'), std::string::npos);
+  }
+}
+
+// The checks stand where the geometry library would fail its own.
+TEST(InputChecks, TheLibraryRefusesWhatTheyReject) {
+  for (const Bad_case& c : bad_cases()) {
+    if (!c.library_refuses) continue;
+    SCOPED_TRACE(c.name);
+    EXPECT_THROW(plan(c.problem), CGAL::Failure_exception);
+  }
+}
+
+TEST(InputChecks, ReportTheFirstItemInInputOrder) {
+  Problem_values p;
+  p.room = make_polygon({{0, 0}, {10, 0}});
+  p.obstacles = {make_polygon({{1, 1}})};
+  p.robot = make_polygon({{0, 0}, {1, 0}});
+  EXPECT_EQ(check(p).substr(0, 5), "room:");
+  p.room = square_room;
+  EXPECT_EQ(check(p).substr(0, 11), "obstacle 1:");
+  p.obstacles.clear();
+  EXPECT_EQ(check(p).substr(0, 6), "robot:");
+}
+
+struct Good_case {
+  const char* name;
+  Problem_values problem;
+};
+
+Problem_values without_room() {
+  Problem_values p;
+  p.room = Polygon_2();
+  return p;
+}
+
+std::vector<Good_case> good_cases() {
+  return {
+      {"the plain problem", Problem_values()},
+      {"no room", without_room()},
+      {"no obstacles", with_obstacles({})},
+      {"clockwise robot", with_robot(make_polygon({{0, 0}, {0, 1}, {1, 1}, {1, 0}}))},
+      {"robot with a vertex in the middle of a side",
+       with_robot(make_polygon({{0, 0}, {0.5, 0}, {1, 0}, {1, 1}, {0, 1}}))},
+      {"non-convex robot",
+       with_robot(make_polygon({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}))},
+      {"robot away from its reference point",
+       with_robot(make_polygon({{2, 2}, {3, 2}, {3, 3}, {2, 3}}))},
+      {"clockwise room",
+       with_room(make_polygon({{0, 0}, {0, 10}, {10, 10}, {10, 0}}))},
+      {"room with a vertex in the middle of a side",
+       with_room(make_polygon({{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}))},
+      {"self-crossing room",
+       with_room(make_polygon({{0, 0}, {20, 10}, {20, 0}, {0, 10}}))},
+      {"room touching itself at a vertex",
+       with_room(make_polygon({{0, 0}, {4, 0}, {4, 4}, {8, 4}, {8, 8}, {4, 8},
+                               {4, 4}, {0, 4}}))},
+      {"non-convex obstacle",
+       with_obstacles({make_polygon({{4, 4}, {8, 4}, {8, 8}, {7, 8}, {7, 5}, {4, 5}})})},
+      {"obstacle across the wall",
+       with_obstacles({make_polygon({{-1, 4}, {2, 4}, {2, 6}, {-1, 6}})})},
+      {"source outside the room", with_ends(Point_2(-5, -5), Point_2(8, 8))},
+      {"large coordinates",
+       [] {
+         Problem_values p;
+         p.room = make_polygon({{0, 0}, {1e12, 0}, {1e12, 1e12}, {0, 1e12}});
+         p.obstacles = {make_polygon({{4e11, 4e11}, {6e11, 4e11}, {6e11, 6e11}})};
+         p.robot = make_polygon({{0, 0}, {1e9, 0}, {0, 1e9}});
+         p.source = Point_2(1e10, 1e10);
+         p.target = Point_2(9e11, 9e11);
+         return p;
+       }()},
+  };
+}
+
+TEST(InputChecks, LetThroughEverythingThatPlans) {
+  for (const Good_case& c : good_cases()) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(check(c.problem), "");
+    EXPECT_NO_THROW(plan(c.problem));
+  }
+}
+
+}  // namespace
