@@ -17,6 +17,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -46,6 +47,11 @@ void write_help(const po::options_description& options) {
                "use the standard input/output."
             << std::endl;
   std::cout << options << "\n";
+}
+
+// The system's reason for the last failed file operation, when it gave one.
+std::string system_reason() {
+  return errno != 0 ? std::string(": ") + std::strerror(errno) : std::string();
 }
 
 void report_internal_error(const CGAL::Failure_exception& e) {
@@ -97,11 +103,17 @@ int main(int argc, char** argv) {
 
   std::ifstream input_file;
   if (!input_file_name.empty()) {
-    input_file.open(input_file_name);
-    if (!input_file) {
+    errno = 0;
+    std::error_code ignored;
+    // A directory opens as a stream that reads as an empty text.
+    if (std::filesystem::is_directory(input_file_name, ignored))
+      errno = EISDIR;
+    else
+      input_file.open(input_file_name);
+    if (!input_file.is_open()) {
       Read_report report;  // not opened
-      std::cerr << program << ": " << report.message(input_file_name) << ": "
-                << std::strerror(errno) << std::endl;
+      std::cerr << program << ": " << report.message(input_file_name)
+                << system_reason() << std::endl;
       return 1;
     }
   }
@@ -141,11 +153,11 @@ int main(int argc, char** argv) {
 
   std::ofstream output_file;
   if (!output_file_name.empty()) {
+    errno = 0;
     output_file.open(output_file_name);
     if (!output_file) {
       std::cerr << program << ": cannot open the output file \""
-                << output_file_name << "\": " << std::strerror(errno)
-                << std::endl;
+                << output_file_name << "\"" << system_reason() << std::endl;
       return 1;
     }
   }

@@ -31,6 +31,10 @@ expect_rc 1
 expect_err_line "duoglide: cannot open the input file \"$work/missing.txt\".*"
 [[ -e "$work/path.txt" ]] && fail "$case_name: an output file was created"
 
+run "input file that is a directory" -R -I "$work" </dev/null
+expect_rc 1
+expect_err_line "duoglide: cannot open the input file \"$work\": Is a directory"
+
 run "output file that cannot be opened" -R -I "$room" -O "$work/no/dir/path.txt" </dev/null
 expect_rc 1
 expect_err_line "duoglide: cannot open the output file \"$work/no/dir/path.txt\".*"
@@ -38,6 +42,12 @@ expect_err_line "duoglide: cannot open the output file \"$work/no/dir/path.txt\"
 run "output file that cannot be opened, no path" -R -I "$fixtures/duoglide_no_path.txt" -O "$work/no/path.txt" </dev/null
 expect_rc 1
 expect_err_line "duoglide: cannot open the output file \"$work/no/path.txt\".*"
+
+if [[ -w /dev/full ]]; then
+  run "output that cannot be written" -R -I "$room" -O /dev/full </dev/null
+  expect_rc 1
+  expect_err_line "duoglide: cannot write the path to \"/dev/full\""
+fi
 
 # --- Text that is not what its place expects ----------------------------------
 # Each case is the room fixture with one place changed; the message names
