@@ -26,7 +26,7 @@ Arrangement_2 arrangement_of_segments(const std::vector<Segment_2>& segments) {
 
 Arrangement_2 arrangement_of_union(const std::vector<Polygon_2>& polygons) {
   Polygon_set_2 set;
-  for (const Polygon_2& p : polygons) set.join(p);
+  if (!polygons.empty()) set.join(polygons.begin(), polygons.end());
   return set.arrangement();
 }
 
