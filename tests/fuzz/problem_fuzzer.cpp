@@ -1,0 +1,117 @@
+// libFuzzer target: arbitrary bytes through both readers, the input checks
+// and, for small problems that pass them, the planner and the smoothing.
+// A failed library check, a crash, a hang or a path that collides is a
+// finding.
+//
+// The first byte selects the reader: the exact reader, or the double reader
+// with or without a room. The rest is the problem text.
+
+#include "apps/two_robot/plan_convex.h"
+#include "planner/input_checks.h"
+#include "planner/planning_steps.h"
+#include "planner/problem_input.h"
+#include "tests/support/collision_check.h"
+
+#include <CGAL/Random.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Keeps each run fast: planning cost grows with the vertex count and with
+// the length of the exact coordinates.
+const std::size_t max_vertices = 48;
+const std::size_t max_obstacles = 8;
+const std::size_t max_bits = 96;
+
+std::size_t bits(const Number_type& x) {
+  return mpz_sizeinbase(mpq_numref(x.mpq()), 2) +
+         mpz_sizeinbase(mpq_denref(x.mpq()), 2);
+}
+
+bool small_point(const Point_2& p) {
+  return bits(p.x()) <= max_bits && bits(p.y()) <= max_bits;
+}
+
+bool small_polygon(const Polygon_2& polygon, std::size_t& vertices) {
+  vertices += polygon.size();
+  for (const Point_2& p : polygon.vertices())
+    if (!small_point(p)) return false;
+  return true;
+}
+
+bool small_problem(const Polygon_2& room, const std::vector<Polygon_2>& obstacles,
+                   const Polygon_2& robot, const Point_2& s, const Point_2& t) {
+  if (obstacles.size() > max_obstacles) return false;
+  std::size_t vertices = 0;
+  if (!small_polygon(room, vertices) || !small_polygon(robot, vertices))
+    return false;
+  for (const Polygon_2& o : obstacles)
+    if (!small_polygon(o, vertices)) return false;
+  return vertices <= max_vertices && small_point(s) && small_point(t);
+}
+
+void check_path(const Polygon_2& room, const std::vector<Polygon_2>& obstacles,
+                const Polygon_2& robot, const std::vector<Point_2>& path,
+                const char* what) {
+  if (path.size() < 2) return;
+  std::string fault = find_path_collision(room, obstacles, robot, path);
+  if (!fault.empty()) {
+    std::fprintf(stderr, "%s path collides: %s\n", what, fault.c_str());
+    std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1 || size > 4096) return 0;
+  const int mode = data[0] % 3;
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 1,
+                                    size - 1));
+
+  Polygon_2 room, robot;
+  std::vector<Polygon_2> obstacles;
+  Point_2 source(CGAL::ORIGIN), target(CGAL::ORIGIN);
+  if (mode == 0) {
+    Read_report report;
+    Problem_input input = read_problem(in, report);
+    if (report.has_issue) return 0;
+    room = input.get_room();
+    obstacles = input.get_obstacles();
+    robot = input.get_robot();
+    source = input.get_source();
+    target = input.get_target();
+  } else {
+    duoglide::has_room = mode == 1;
+    Read_issue issue;
+    if (!duoglide::read_input(in, room, obstacles, robot, source, target, issue))
+      return 0;
+  }
+
+  if (!find_input_problem(room, obstacles, robot, source, target).empty())
+    return 0;
+  if (!small_problem(room, obstacles, robot, source, target)) return 0;
+
+  std::ostringstream messages;
+  Planning_steps steps;
+  plan_steps(robot, obstacles, room, source, target, messages, steps);
+  check_path(room, obstacles, robot, steps.path, "planned");
+
+  if (steps.path.size() >= 3) {
+    CGAL::Random random(static_cast<unsigned>(size));
+    std::vector<Point_2> smoothed = steps.path;
+    duoglide::smooth_path(smoothed, steps.undecomposed, random);
+    if (smoothed.front() != steps.path.front() ||
+        smoothed.back() != steps.path.back()) {
+      std::fprintf(stderr, "smoothing moved an end point\n");
+      std::abort();
+    }
+    check_path(room, obstacles, robot, smoothed, "smoothed");
+  }
+  return 0;
+}
