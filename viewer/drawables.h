@@ -27,7 +27,9 @@ void draw_points(Iterator first, Iterator last, unsigned mode, float r,
 
 // A polygon with holes split once into convex pieces, drawn as filled
 // polygons: the outer pieces in the outer colour, then the hole pieces in the
-// hole colour over them.
+// hole colour over them. Either orientation is accepted; the region passed in
+// is not changed. A boundary that cannot be partitioned (see
+// is_drawable_region) adds no pieces instead of failing in the library.
 struct Region_drawable {
   Region_drawable(const Polygon_with_holes_2& region, float outer_r,
                   float outer_g, float outer_b, float inner_r, float inner_g,

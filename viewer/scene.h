@@ -14,7 +14,8 @@
 // (red). Appends to `items` and returns the box of the obstacles, the placed
 // robot, the C-obstacles' outer boundaries and, when
 // `free_regions_in_box`, the free regions. A region that cannot be
-// partitioned is left out. An empty scene gives the box (0, 0, 0, 0).
+// partitioned is left out, of the list and of the box. An empty scene gives
+// the box (0, 0, 0, 0).
 CGAL::Bbox_2 add_scene(const std::vector<Polygon_2>& obstacles,
                        const Polygon_2& robot, const Point_2& source,
                        const std::vector<Polygon_with_holes_2>& c_obstacles,
