@@ -113,6 +113,11 @@ std::vector<Point_2> Path_planner_algorithm::find_path(Arrangement_2& arr,
     return {};
   }
   CGAL::insert(roadmap, pieces.pieces.begin(), pieces.pieces.end());
+  if (pieces.source == pieces.target) return {s, t};
+  // A source cell without free neighbours leaves its roadmap vertex
+  // isolated; nothing is reachable from it. (The graph view hands the search
+  // uninitialised edge iterators for an isolated vertex.)
+  if (pieces.source->is_isolated()) return {s};
 
   const CGAL::Arr_vertex_index_map<Arrangement_2> vertex_index(roadmap);
   std::vector<double> distances(roadmap.number_of_vertices());

@@ -251,3 +251,18 @@ TEST(RoomDent, PathGoesAroundTheDent) {
 }
 
 }  // namespace
+
+// --- Findings of the fuzzer -------------------------------------------------
+
+TEST(FuzzFindings, SingleCellWithoutNeighboursIsNotSearched) {
+  // Source and target in the one cell of an empty room: the source's roadmap
+  // vertex has no edges, and the search must not be run from it.
+  const Problem_input problem = read_fixture("single_cell_room.txt");
+  std::string written;
+  const Problem_info result = run_planner(problem, written);
+  EXPECT_EQ(written, "");
+  const std::vector<Point_2> path = result.get_path();
+  ASSERT_EQ(path.size(), 2u);
+  EXPECT_EQ(path[0], Point_2(2, 2));
+  EXPECT_EQ(path[1], Point_2(3, Number_type(std::string("7/3"))));
+}
