@@ -3,8 +3,9 @@
 
 #include "kernel.h"
 
-// An exact point strictly inside a simple polygon of at least three vertices
-// that are not all on one line, of either orientation.
-Point_2 interior_point(const Polygon_2& simple_polygon);
+// An exact point strictly inside a polygon of non-zero area whose outline
+// does not cross itself; it may touch itself at vertices, as the holes of a
+// union can. Either orientation.
+Point_2 interior_point(const Polygon_2& polygon);
 
 #endif

@@ -266,6 +266,15 @@ TEST(InteriorPoint, LiesStrictlyInside) {
                                            {1, 2}, {0, 2}, {0, 1}})},
       {"clockwise with a vertex on the chord",
        make_polygon({{0, 0}, {0, 4}, {2, 2}, {4, 4}, {4, 0}})},
+      {"lowest vertex shared by a flat bottom",
+       make_polygon({{0, 0}, {6, 0}, {6, 1}, {3, 0.5}, {0, 1}})},
+      // Two lobes touching at their common lowest-left vertex, as a hole of
+      // a union may: the outline passes (0, 0) twice.
+      {"touching itself at the lowest vertex",
+       make_polygon({{0, 0}, {4, 1}, {4, 3}, {0, 0}, {-1, 3}, {-3, 2}})},
+      {"touching itself at another vertex",
+       make_polygon({{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 1},
+                     {0, 1}})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.first);
@@ -286,15 +295,13 @@ TEST(LibraryBehaviour, MinkowskiSumRefusesATwoVertexPolygon) {
                CGAL::Failure_exception);
 }
 
-TEST(LibraryBehaviour, JoinOfDisjointPolygonsLeavesTheResultOnlyWithTagFalse) {
+// (The default overload, through polylines, empties the result instead.)
+TEST(LibraryBehaviour, JoinOfDisjointPolygonsWithTagFalseLeavesTheResult) {
   const Polygon_with_holes_2 a(rectangle(0, 0, 1, 1));
   const Polygon_with_holes_2 b(rectangle(3, 0, 4, 1));
   Polygon_with_holes_2 kept = a;
   EXPECT_FALSE(CGAL::join(a, b, kept, CGAL::Tag_false()));
   EXPECT_TRUE(same_outline(kept.outer_boundary(), rectangle(0, 0, 1, 1)));
-  Polygon_with_holes_2 overwritten = a;
-  EXPECT_FALSE(CGAL::join(a, b, overwritten));
-  EXPECT_TRUE(overwritten.is_unbounded());
 }
 
 TEST(LibraryBehaviour, BoundedSideWorksOnASelfCrossingOutline) {

@@ -48,7 +48,7 @@ std::string find_path_collision(const Polygon_2& room,
     for (std::size_t k = 0; k < obstacles.size(); ++k) {
       if (!CGAL::do_overlap(box, obstacles[k].bbox())) continue;
       // Regularised: true only when the interiors overlap.
-      if (CGAL::do_intersect(covered, obstacles[k]))
+      if (CGAL::do_intersect(covered, obstacles[k], CGAL::Tag_false()))
         return leg_text(i, path[i], path[i + 1]) + " enters obstacle " +
                std::to_string(k + 1);
     }
