@@ -35,7 +35,9 @@ private:
   std::mt19937 engine;
 };
 
-Number_type on_grid(double x) { return Number_type(std::round(x * grid) / grid); }
+double grid_value(double x) { return std::round(x * grid) / grid; }
+
+Number_type on_grid(double x) { return Number_type(grid_value(x)); }
 
 Point_2 grid_point(double x, double y) { return Point_2(on_grid(x), on_grid(y)); }
 
@@ -58,12 +60,22 @@ Polygon_2 make_robot(Robot_shape shape) {
   }
 }
 
+// An opening of an inner wall: its centre.
+struct Door {
+  double x;
+  double y;
+};
+
 // The bottom wall from (0, 0) to (side, 0) with `dents` rectangular dents
 // reaching up into the room, then the other three walls, counter-clockwise.
-Polygon_2 make_room(Room_shape shape, double side, Random& random) {
+// A walled room is the rectangle with inner walls from the bottom to the
+// top, each left open at one door: its outline goes up and down each wall's
+// lower part along the bottom, and down and up its upper part along the top.
+Polygon_2 make_room(const Generator_options& options, double side,
+                    Random& random, std::vector<Door>& doors) {
   Polygon_2 room;
   room.push_back(Point_2(0, 0));
-  if (shape == Room_shape::notched) {
+  if (options.room == Room_shape::notched) {
     const int dents = std::max(1, static_cast<int>(side / 8));
     const double slot = side / dents;
     for (int i = 0; i < dents; ++i) {
@@ -76,8 +88,41 @@ Polygon_2 make_room(Room_shape shape, double side, Random& random) {
       room.push_back(grid_point(left + width, 0));
     }
   }
+  struct Wall {
+    double left, right, door_bottom, door_top;
+  };
+  std::vector<Wall> walls;
+  if (options.room == Room_shape::walled) {
+    const int count = std::max(1, options.walls);
+    const double slot = side / (count + 1);
+    for (int i = 0; i < count; ++i) {
+      const double middle = slot * (i + 1) + random.between(-0.15, 0.15) * slot;
+      const double thickness = random.between(0.25, 1.0);
+      const double height = random.between(options.door_low, options.door_high);
+      Wall wall;
+      wall.left = grid_value(middle - thickness / 2);
+      wall.right = grid_value(middle + thickness / 2);
+      wall.door_bottom =
+          grid_value(random.between(1.0, side - 1.0 - height));
+      // Off the grid: the door's height is a full double.
+      wall.door_top = wall.door_bottom + height;
+      walls.push_back(wall);
+      doors.push_back(Door{(wall.left + wall.right) / 2,
+                           (wall.door_bottom + wall.door_top) / 2});
+      room.push_back(Point_2(wall.left, 0));
+      room.push_back(Point_2(wall.left, wall.door_bottom));
+      room.push_back(Point_2(wall.right, wall.door_bottom));
+      room.push_back(Point_2(wall.right, 0));
+    }
+  }
   room.push_back(grid_point(side, 0));
   room.push_back(grid_point(side, side));
+  for (auto wall = walls.rbegin(); wall != walls.rend(); ++wall) {
+    room.push_back(Point_2(wall->right, side));
+    room.push_back(Point_2(wall->right, wall->door_top));
+    room.push_back(Point_2(wall->left, wall->door_top));
+    room.push_back(Point_2(wall->left, side));
+  }
   room.push_back(grid_point(0, side));
   return room;
 }
@@ -154,15 +199,22 @@ Problem_input generate_problem(const Generator_options& options) {
 
   Problem_input problem;
   problem.set_robot(make_robot(options.robot));
-  problem.set_room(make_room(options.room, side, random));
+  std::vector<Door> doors;
+  problem.set_room(make_room(options, side, random, doors));
 
   std::vector<Polygon_2> obstacles;
   obstacles.reserve(k);
   for (int i = 0; i < k; ++i) {
     double x = 0;
     double y = 0;
-    if (random.unit() < options.across_walls) {
+    const double placement = random.unit();
+    if (placement < options.across_walls) {
       wall_centre(side, random, x, y);
+    } else if (!doors.empty() &&
+               placement < options.across_walls + options.near_doors) {
+      const Door& door = doors[random.integer(0, static_cast<int>(doors.size()) - 1)];
+      x = door.x + random.between(-1.2, 1.2);
+      y = door.y + random.between(-1.2, 1.2);
     } else {
       x = random.between(0, side);
       y = random.between(0, side);

@@ -9,7 +9,7 @@
 #include "planner/problem_input.h"
 
 enum class Robot_shape { square, triangle, l_shape };
-enum class Room_shape { rectangle, notched };
+enum class Room_shape { rectangle, notched, walled };
 
 struct Generator_options {
   int obstacles = 10;
@@ -19,6 +19,17 @@ struct Generator_options {
   Room_shape room = Room_shape::rectangle;
   // Share of the obstacles placed on a wall, partly outside the room (0..1).
   double across_walls = 0.0;
+  // walled: the rectangle is split into halls by `walls` vertical inner
+  // walls, each with one door whose height lies between `door_low` and
+  // `door_high` (the robots are about one unit high, so doors from 0.7 to
+  // 1.6 let the robot through about two times in three). Door heights are
+  // not on the grid, so that no door is exactly as high as a robot.
+  int walls = 1;
+  double door_low = 0.7;
+  double door_high = 1.6;
+  // Share of the obstacles placed at a door, where they may narrow or close
+  // it (0..1; walled rooms only).
+  double near_doors = 0.0;
 };
 
 // A room sized for the obstacle count (side about 4 * sqrt(k)), k small
@@ -26,7 +37,8 @@ struct Generator_options {
 // grid of 1/256), the robot of the chosen shape (about one unit across,
 // reference point near its middle), and a source and a target at which the
 // robot lies strictly inside the room and touches no obstacle. A path
-// between them may or may not exist.
+// between them may or may not exist. Every coordinate is a double, so the
+// problem can be written in either text format without loss.
 Problem_input generate_problem(const Generator_options& options);
 
 // Whether the robot placed at `position` lies strictly inside the room and

@@ -1,0 +1,480 @@
+// Seeded generated problems of small size, each planned as Sologlide plans
+// (the exact text, its reader, the planner object) and as Duoglide plans (the
+// text with doubles, its reader, the planning steps, the smoothing). Every
+// path, smoothed or not, is checked exactly: the robot swept along each leg
+// stays in the room and enters no obstacle. Every "no path" is checked
+// against an independent exact computation of the free space's connected
+// parts. A few problems also go through the built programs.
+
+#include "apps/two_robot/plan_convex.h"
+#include "bench/problem_generator.h"
+#include "planner/input_checks.h"
+#include "planner/path_planner_algorithm.h"
+#include "planner/planning_steps.h"
+#include "tests/support/collision_check.h"
+#include "tests/support/free_space.h"
+#include "tests/support/problem_files.h"
+#include "tests/support/program_run.h"
+
+#include <gtest/gtest.h>
+
+#include <CGAL/Random.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// ---- The problems ----------------------------------------------------------
+
+struct Family {
+  const char* name;  // also the test's name
+  Generator_options options;
+  unsigned seeds;
+};
+
+// The family's name stands for it in test listings.
+void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
+
+Generator_options options(int obstacles, Robot_shape robot, Room_shape room,
+                          double across_walls, double near_doors = 0,
+                          int walls = 1) {
+  Generator_options o;
+  o.obstacles = obstacles;
+  o.robot = robot;
+  o.room = room;
+  o.across_walls = across_walls;
+  o.near_doors = near_doors;
+  o.walls = walls;
+  return o;
+}
+
+// Convex and non-convex robots (the L's reference point lies outside it),
+// rectangular, notched and walled rooms, obstacles on and across the outer
+// walls and at the doors. The walled families are those with problems that
+// have no path: a door lower than the robot, or closed by obstacles.
+const Family families[] = {
+    {"SquareInRectangle", options(6, Robot_shape::square, Room_shape::rectangle, 0.5), 30},
+    {"TriangleInNotchedRoom", options(6, Robot_shape::triangle, Room_shape::notched, 0.4), 30},
+    {"LInNotchedRoom", options(6, Robot_shape::l_shape, Room_shape::notched, 0.4), 30},
+    {"SquareThroughOneDoor", options(4, Robot_shape::square, Room_shape::walled, 0.2, 0.4), 50},
+    {"TriangleThroughOneDoor", options(4, Robot_shape::triangle, Room_shape::walled, 0.2, 0.4), 50},
+    {"LThroughOneDoor", options(4, Robot_shape::l_shape, Room_shape::walled, 0.2, 0.4), 50},
+    {"SquareThroughTwoDoors", options(5, Robot_shape::square, Room_shape::walled, 0.2, 0.5, 2), 30},
+    {"LThroughTwoDoors", options(5, Robot_shape::l_shape, Room_shape::walled, 0.2, 0.5, 2), 30},
+};
+
+Problem_input family_problem(const Family& family, unsigned seed) {
+  Generator_options o = family.options;
+  o.seed = seed;
+  return generate_problem(o);
+}
+
+// ---- Planning as each program does -------------------------------------------
+
+// Standard output caught while the object lives.
+class Caught_output {
+public:
+  Caught_output() : saved(std::cout.rdbuf(text.rdbuf())) {}
+  ~Caught_output() { std::cout.rdbuf(saved); }
+  std::string str() const { return text.str(); }
+
+private:
+  std::ostringstream text;
+  std::streambuf* saved;
+};
+
+// Sologlide's road: the exact text, its reader, the input checks, the
+// planner object. Returns the path of the result record; for the no-path
+// record, the single source point, after checking the record and the line.
+std::vector<Point_2> plan_as_sologlide(const Problem_input& generated) {
+  std::istringstream text(exact_problem_text(generated));
+  Read_report report;
+  report.opened = true;
+  const Problem_input problem = read_problem(text, report);
+  EXPECT_EQ(report.message("the exact text"), "");
+  EXPECT_TRUE(problem == generated) << "the exact text reads back otherwise";
+  EXPECT_EQ(find_input_problem(problem.get_room(), problem.get_obstacles(),
+                               problem.get_robot(), problem.get_source(),
+                               problem.get_target()),
+            "");
+
+  Path_planner_algorithm planner(&problem);
+  Caught_output output;
+  const Problem_info result = planner.run();
+  if (result.get_input() == nullptr) {
+    EXPECT_EQ(output.str(), "There is no path from source to target\n");
+    return {problem.get_source()};
+  }
+  EXPECT_EQ(output.str(), "");
+  return result.get_path();
+}
+
+// Duoglide's road with its room option: the text with doubles, its reader,
+// the input checks, the planning steps.
+void plan_as_duoglide(const Problem_input& generated, Planning_steps& steps) {
+  std::string text;
+  ASSERT_TRUE(double_problem_text(generated, text))
+      << "a generated vertex is not a double";
+  std::istringstream in(text);
+  Polygon_2 room, robot;
+  std::vector<Polygon_2> obstacles;
+  Point_2 source(CGAL::ORIGIN), target(CGAL::ORIGIN);
+  duoglide::has_room = true;
+  Read_issue issue;
+  EXPECT_TRUE(duoglide::read_input(in, room, obstacles, robot, source, target,
+                                   issue))
+      << issue.item << ": " << issue.what;
+  EXPECT_TRUE(room == generated.get_room() &&
+              obstacles == generated.get_obstacles() &&
+              robot == generated.get_robot() &&
+              source == generated.get_source() &&
+              target == generated.get_target())
+      << "the text with doubles reads back otherwise";
+  ASSERT_EQ(find_input_problem(room, obstacles, robot, source, target), "");
+
+  std::ostringstream messages;
+  plan_steps(robot, obstacles, room, source, target, messages, steps);
+  EXPECT_EQ(messages.str(), "");
+}
+
+// Whether `part` is `whole` with some points left out, first and last kept.
+bool is_shortening_of(const std::vector<Point_2>& part,
+                      const std::vector<Point_2>& whole) {
+  if (part.empty() || part.front() != whole.front() ||
+      part.back() != whole.back())
+    return false;
+  std::size_t next = 0;
+  for (const Point_2& p : part) {
+    while (next < whole.size() && whole[next] != p) ++next;
+    if (next == whole.size()) return false;
+    ++next;
+  }
+  return true;
+}
+
+struct Tally {
+  int paths = 0;
+  int no_paths = 0;
+};
+
+// Plans one problem both ways and checks every answer.
+void check_problem(const Problem_input& problem, unsigned seed, Tally& tally) {
+  const std::vector<Point_2> sologlide_path = plan_as_sologlide(problem);
+  Planning_steps steps;
+  plan_as_duoglide(problem, steps);
+  const std::vector<Point_2>& path = steps.path;
+  EXPECT_EQ(sologlide_path, path) << "the two programs plan differently";
+
+  const Free_space_link link = link_in_free_space(
+      problem, problem.get_source(), problem.get_target());
+  ASSERT_NE(link, Free_space_link::source_blocked)
+      << "the generator placed the source clear";
+  ASSERT_NE(link, Free_space_link::target_blocked)
+      << "the generator placed the target clear";
+
+  if (path.empty()) {
+    ADD_FAILURE() << "source or target in no free face, though both are clear";
+    return;
+  }
+  if (path.size() == 1) {
+    ++tally.no_paths;
+    EXPECT_EQ(link, Free_space_link::separated)
+        << "no path, but source and target lie in one part of the free space";
+    return;
+  }
+
+  ++tally.paths;
+  // A path that the collision check passes joins source and target within
+  // the free space; this keeps the connectivity answer honest.
+  EXPECT_EQ(link, Free_space_link::joined) << "a path between separated parts";
+  EXPECT_EQ(path.front(), problem.get_source());
+  EXPECT_EQ(path.back(), problem.get_target());
+  EXPECT_EQ(find_path_collision(problem, path), "") << "the planned path";
+
+  std::vector<Point_2> smoothed = path;
+  CGAL::Random random(seed);
+  duoglide::smooth_path(smoothed, steps.undecomposed, random);
+  EXPECT_TRUE(is_shortening_of(smoothed, path));
+  EXPECT_EQ(find_path_collision(problem, smoothed), "") << "the smoothed path";
+}
+
+class Randomized_plans : public ::testing::TestWithParam<Family> {};
+
+TEST_P(Randomized_plans, PathsCollideNotAndNoPathMeansSeparated) {
+  const Family& family = GetParam();
+  Tally tally;
+  for (unsigned seed = 1; seed <= family.seeds; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    check_problem(family_problem(family, seed), seed, tally);
+  }
+  RecordProperty("paths", tally.paths);
+  RecordProperty("no_paths", tally.no_paths);
+  // Neither answer may go untested where both are expected.
+  EXPECT_GT(tally.paths, 0);
+  if (family.options.room == Room_shape::walled) {
+    EXPECT_GT(tally.no_paths, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, Randomized_plans, ::testing::ValuesIn(families),
+    [](const ::testing::TestParamInfo<Family>& info) {
+      return std::string(info.param.name);
+    });
+
+// ---- The checks' own answers ---------------------------------------------------
+
+Polygon_2 polygon(std::initializer_list<Point_2> points) {
+  return Polygon_2(points.begin(), points.end());
+}
+
+// A 10 by 6 room split at x = 5 by a wall from 4.5 to 5.5 with a door from
+// y = 2 to y = 2 + door; the unit square robot; source left, target right.
+Problem_input door_problem(const Number_type& door) {
+  const Number_type top = 2 + door;
+  Problem_input p;
+  p.set_room(polygon({Point_2(0, 0), Point_2(4.5, 0), Point_2(4.5, 2),
+                      Point_2(5.5, 2), Point_2(5.5, 0), Point_2(10, 0),
+                      Point_2(10, 6), Point_2(5.5, 6), Point_2(5.5, top),
+                      Point_2(4.5, top), Point_2(4.5, 6), Point_2(0, 6)}));
+  p.set_robot(polygon({Point_2(-0.5, -0.5), Point_2(0.5, -0.5),
+                       Point_2(0.5, 0.5), Point_2(-0.5, 0.5)}));
+  p.set_source(Point_2(2, 3));
+  p.set_target(Point_2(8, 3));
+  return p;
+}
+
+// The connectivity answer on doors of known height: room to move, or none.
+// A door exactly as high as the robot joins the two halls only along a
+// segment of zero width, and the planner does not pass it either.
+TEST(FreeSpaceLink, DoorsOfKnownHeight) {
+  struct Case {
+    const char* name;
+    Number_type door;
+    Free_space_link link;
+    bool planned;
+  };
+  const Case cases[] = {
+      {"door higher than the robot", Number_type(5, 4), Free_space_link::joined, true},
+      {"door as high as the robot", Number_type(1), Free_space_link::separated, false},
+      {"door lower than the robot", Number_type(3, 4), Free_space_link::separated, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Problem_input p = door_problem(c.door);
+    EXPECT_EQ(link_name(link_in_free_space(p, p.get_source(), p.get_target())),
+              link_name(c.link));
+    Planning_steps steps;
+    std::ostringstream messages;
+    plan_steps(p.get_robot(), p.get_obstacles(), p.get_room(), p.get_source(),
+               p.get_target(), messages, steps);
+    EXPECT_EQ(steps.path.size() >= 2, c.planned);
+  }
+}
+
+// Placements that touch a wall or an obstacle are not in the open free
+// space; an obstacle in the door separates the halls, one beside it does not.
+TEST(FreeSpaceLink, BlockedEndsAndObstaclesAtTheDoor) {
+  const Problem_input open_door = door_problem(Number_type(2));
+  Problem_input closed_door = open_door;
+  closed_door.set_obstacles({polygon({Point_2(4, 2.5), Point_2(6, 2.5),
+                                      Point_2(6, 3.5), Point_2(4, 3.5)})});
+  Problem_input obstacle_beside = open_door;
+  obstacle_beside.set_obstacles({polygon({Point_2(7, 4), Point_2(9, 4),
+                                          Point_2(9, 5), Point_2(7, 5)})});
+  struct Case {
+    const char* name;
+    const Problem_input& problem;
+    Point_2 source, target;
+    Free_space_link link;
+  };
+  const Case cases[] = {
+      {"open door", open_door, Point_2(2, 3), Point_2(8, 3), Free_space_link::joined},
+      {"source touching the wall", open_door, Point_2(0.5, 3), Point_2(8, 3),
+       Free_space_link::source_blocked},
+      {"target outside the room", open_door, Point_2(2, 3), Point_2(12, 3),
+       Free_space_link::target_blocked},
+      {"obstacle in the door", closed_door, Point_2(2, 3), Point_2(8, 3),
+       Free_space_link::separated},
+      {"target touching the obstacle", obstacle_beside, Point_2(2, 3), Point_2(8, 3.5),
+       Free_space_link::target_blocked},
+      {"obstacle beside the path", obstacle_beside, Point_2(2, 3), Point_2(8, 2),
+       Free_space_link::joined},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(link_name(link_in_free_space(c.problem, c.source, c.target)),
+              link_name(c.link));
+  }
+}
+
+// ---- The built programs ------------------------------------------------------
+
+std::string programs_dir() {
+  const char* dir = std::getenv("GLIDE_BIN");
+  return dir != nullptr ? dir : "";
+}
+
+bool executable(const std::string& path) {
+  return access(path.c_str(), X_OK) == 0;
+}
+
+// The points of a path text ("n x y\nx y\n..."); false when it is not one.
+bool read_path_text(const std::string& text, std::vector<std::pair<double, double>>& points) {
+  std::istringstream in(text);
+  std::size_t count = 0;
+  if (!(in >> count)) return false;
+  points.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    double x = 0, y = 0;
+    if (!(in >> x >> y)) return false;
+    points.emplace_back(x, y);
+  }
+  std::string rest;
+  return !(in >> rest);
+}
+
+bool close_to(double printed, const Number_type& exact) {
+  const double value = CGAL::to_double(exact);
+  // Six significant digits.
+  return std::fabs(printed - value) <= 1e-5 * std::fabs(value) + 1e-300;
+}
+
+// The printed points matched, in order, to points of the planned path, each
+// within the printing's six significant digits: the planned points that the
+// program wrote, exact again. Empty when some printed point matches none.
+std::vector<Point_2> match_to_plan(
+    const std::vector<std::pair<double, double>>& printed,
+    const std::vector<Point_2>& planned) {
+  std::vector<Point_2> matched;
+  std::size_t next = 0;
+  for (const auto& p : printed) {
+    while (next < planned.size() && !(close_to(p.first, planned[next].x()) &&
+                                      close_to(p.second, planned[next].y())))
+      ++next;
+    if (next == planned.size()) return {};
+    matched.push_back(planned[next++]);
+  }
+  return matched;
+}
+
+struct Program_case {
+  unsigned seed;
+  Problem_input problem;
+  std::vector<Point_2> path;  // as planned here
+};
+
+// Problems of the two-door family with a path, and others without one.
+void pick_program_cases(std::vector<Program_case>& with_path,
+                        std::vector<Program_case>& without_path) {
+  const Family* chosen = &families[0];
+  for (const Family& f : families)
+    if (std::string(f.name) == "SquareThroughTwoDoors") chosen = &f;
+  const Family& family = *chosen;
+  for (unsigned seed = 1; seed <= family.seeds; ++seed) {
+    if (with_path.size() >= 3 && without_path.size() >= 3) return;
+    Program_case c{seed, family_problem(family, seed), {}};
+    Planning_steps steps;
+    std::ostringstream messages;
+    plan_steps(c.problem.get_robot(), c.problem.get_obstacles(),
+               c.problem.get_room(), c.problem.get_source(),
+               c.problem.get_target(), messages, steps);
+    c.path = steps.path;
+    auto& list = c.path.size() >= 2 ? with_path : without_path;
+    if (list.size() < 3) list.push_back(c);
+  }
+}
+
+// Both programs on generated problems in their own text formats: Duoglide's
+// path text, read back, passes the collision check; Sologlide ends with exit
+// code 1 exactly when there is no path, and otherwise keeps its window open.
+TEST(RandomizedPrograms, ProgramsAnswerAsPlanned) {
+  const std::string bin = programs_dir();
+  const std::string sologlide = bin + "/sologlide";
+  const std::string duoglide = bin + "/duoglide";
+  if (bin.empty() || !executable(sologlide) || !executable(duoglide)) {
+    GTEST_SKIP() << "the programs are not built (GLIDE_BIN names their directory)";
+  }
+
+  std::vector<Program_case> with_path, without_path;
+  pick_program_cases(with_path, without_path);
+  ASSERT_FALSE(with_path.empty());
+  ASSERT_FALSE(without_path.empty());
+
+  Temporary_directory dir;
+  ASSERT_FALSE(dir.path().empty());
+  Xvfb_screen screen(dir.path());
+
+  auto files = [&dir](const Program_case& c, std::string& exact,
+                      std::string& doubles) {
+    const std::string stem = "seed" + std::to_string(c.seed);
+    exact = dir.write(stem + ".txt", exact_problem_text(c.problem));
+    std::string text;
+    ASSERT_TRUE(double_problem_text(c.problem, text));
+    doubles = dir.write(stem + "-doubles.txt", text);
+  };
+
+  for (const Program_case& c : without_path) {
+    SCOPED_TRACE("no path, seed " + std::to_string(c.seed));
+    std::string exact, doubles;
+    files(c, exact, doubles);
+
+    Started_program duo({duoglide, "-R", "-I", doubles}, "", dir.path());
+    ASSERT_TRUE(duo.wait_for_exit(120)) << "duoglide still runs";
+    EXPECT_EQ(duo.exit_code(), 1) << duo.err();
+    EXPECT_EQ(duo.out(), duoglide::no_path_line(c.problem.get_source(),
+                                                c.problem.get_target()) +
+                             "\n");
+
+    Started_program solo({sologlide, "-I", exact}, "", dir.path());
+    ASSERT_TRUE(solo.wait_for_exit(120)) << "sologlide still runs";
+    EXPECT_EQ(solo.exit_code(), 1) << solo.err();
+    EXPECT_EQ(solo.out(), "There is no path from source to target\n");
+    EXPECT_EQ(solo.err(), "");
+  }
+
+  for (const Program_case& c : with_path) {
+    SCOPED_TRACE("path, seed " + std::to_string(c.seed));
+    std::string exact, doubles;
+    files(c, exact, doubles);
+
+    for (const bool smooth : {false, true}) {
+      SCOPED_TRACE(smooth ? "smoothed" : "not smoothed");
+      std::vector<std::string> args = {duoglide, "-R", "-I", doubles};
+      if (smooth) args.push_back("-S");
+      Started_program duo(args, "", dir.path());
+      ASSERT_TRUE(duo.wait_for_exit(120)) << "duoglide still runs";
+      EXPECT_EQ(duo.exit_code(), 0) << duo.err();
+      std::vector<std::pair<double, double>> printed;
+      ASSERT_TRUE(read_path_text(duo.out(), printed)) << duo.out();
+      // The path text has six significant digits, too few for an exact
+      // check: each printed point stands for the planned point it rounds.
+      const std::vector<Point_2> matched = match_to_plan(printed, c.path);
+      ASSERT_EQ(matched.size(), printed.size())
+          << "printed points that are no planned points:\n" << duo.out();
+      if (!smooth) {
+        EXPECT_EQ(matched, c.path);
+      }
+      EXPECT_TRUE(is_shortening_of(matched, c.path));
+      EXPECT_EQ(find_path_collision(c.problem, matched), "");
+    }
+
+    if (screen.display().empty()) continue;
+    Started_program solo({sologlide, "-I", exact}, screen.display(), dir.path());
+    EXPECT_TRUE(solo.wait_until_idle(120))
+        << "sologlide did not keep its window open: exit code "
+        << solo.exit_code() << "\n" << solo.out() << solo.err();
+    EXPECT_EQ(solo.out(), "");
+  }
+  if (screen.display().empty()) {
+    GTEST_SKIP() << "no Xvfb: Sologlide was run on the problems without a path only";
+  }
+}
+
+}  // namespace
