@@ -71,14 +71,41 @@ std::string Problem_text::rest_of_token() {
   return token;
 }
 
-bool Problem_text::read_count(int& n, const std::string& item) {
-  n = 0;
+bool Problem_text::begin_token() {
   if (failed_) return false;
   skip_space();
   if (peek() == EOF) {
     fail();
     return false;
   }
+  return true;
+}
+
+// A number ends where its form ends, as the standard input reads it. What
+// follows it without white space cannot start the next token, so the text is
+// not as intended: the number keeps its value, the stray text is the issue
+// and every later read fails.
+void Problem_text::end_number(const std::string& item, bool exact) {
+  if (peek() == EOF || is_space(peek())) return;
+  const int line = line_, column = column_;
+  const std::string rest = rest_of_token();
+  std::string hint;
+  if (exact && (rest[0] == 'e' || rest[0] == 'E'))
+    hint = " (an exponent needs a decimal point)";
+  else if (!exact && rest[0] == '/')
+    hint = " (vertex coordinates are decimal numbers, not fractions)";
+  if (!has_issue_) {
+    has_issue_ = true;
+    issue_ = Read_issue{item, "unexpected " + in_quotes(rest) +
+                                  " after a number" + hint,
+                        line, column};
+  }
+  fail();
+}
+
+bool Problem_text::read_count(int& n, const std::string& item) {
+  n = 0;
+  if (!begin_token()) return false;
   const int line = line_, column = column_;
   std::string text;
   bool negative = false;
@@ -116,12 +143,7 @@ bool Problem_text::read_count(int& n, const std::string& item) {
 }
 
 bool Problem_text::read_exact_number(Number_type& x, const std::string& item) {
-  if (failed_) return false;
-  skip_space();
-  if (peek() == EOF) {
-    fail();
-    return false;
-  }
+  if (!begin_token()) return false;
   const int line = line_, column = column_;
   std::string sign;
   if (peek() == '+' || peek() == '-') {
@@ -198,30 +220,12 @@ bool Problem_text::read_exact_number(Number_type& x, const std::string& item) {
   }
   x = Number_type(numerator + "/" + den);
 
-  if (peek() != EOF && !is_space(peek())) {
-    // The number ends here, as the exact number input reads it; what follows
-    // cannot start the next number, so the text is not as intended.
-    const int l = line_, c = column_;
-    std::string rest = rest_of_token();
-    std::string hint;
-    if (!rest.empty() && (rest[0] == 'e' || rest[0] == 'E'))
-      hint = " (an exponent needs a decimal point)";
-    if (!has_issue_) {
-      has_issue_ = true;
-      issue_ = Read_issue{item, "unexpected " + in_quotes(rest) + " after a number" + hint, l, c};
-    }
-    fail();
-  }
+  end_number(item, true);
   return true;
 }
 
 bool Problem_text::read_double_number(Number_type& x, const std::string& item) {
-  if (failed_) return false;
-  skip_space();
-  if (peek() == EOF) {
-    fail();
-    return false;
-  }
+  if (!begin_token()) return false;
   const int line = line_, column = column_;
   std::string text;
   if (peek() == '+' || peek() == '-') text += static_cast<char>(get());
@@ -265,18 +269,7 @@ bool Problem_text::read_double_number(Number_type& x, const std::string& item) {
     return false;
   }
   x = Number_type(value);
-  if (peek() != EOF && !is_space(peek())) {
-    const int l = line_, c = column_;
-    std::string rest = rest_of_token();
-    if (!has_issue_) {
-      has_issue_ = true;
-      issue_ = Read_issue{item, "unexpected " + in_quotes(rest) +
-                                    " after a number (vertex coordinates are "
-                                    "decimal numbers, not fractions)",
-                          l, c};
-    }
-    fail();
-  }
+  end_number(item, false);
   return true;
 }
 

@@ -43,6 +43,10 @@ private:
   int peek();
   int get();
   void skip_space();
+  // Skips white space; false, with the stream failed, at the end of the
+  // text or after an earlier failure.
+  bool begin_token();
+  void end_number(const std::string& item, bool exact);
   void fail();
   void fail_with(const std::string& item, const std::string& what, int line,
                  int column);
