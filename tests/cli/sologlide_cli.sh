@@ -5,53 +5,9 @@
 #
 # Usage: bash sologlide_cli.sh <programs dir> <fixtures> <examples>
 
-set -u
-bin=$(cd "$1" && pwd) fixtures=$(cd "$2" && pwd)
-sologlide=$bin/sologlide
-work=$(mktemp -d "${TMPDIR:-/tmp}/sologlide-cli.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-# run NAME ARGS...: runs sologlide; leaves $work/out, $work/err and $rc.
-run() {
-  local name=$1
-  shift
-  (cd "$work" && env -u DISPLAY "$sologlide" "$@" >"$work/out" 2>"$work/err")
-  rc=$?
-  case_name=$name
-}
-
-expect_rc() {
-  [[ $rc == "$1" ]] || fail "$case_name: exit code $rc, expected $1"
-}
-
-# The exact standard output, compared with the text on standard input.
-expect_out() {
-  cat >"$work/expected"
-  cmp -s "$work/expected" "$work/out" ||
-    fail "$case_name: standard output differs:
-$(diff "$work/expected" "$work/out")"
-}
-
-expect_no_err() {
-  [[ -s "$work/err" ]] && fail "$case_name: unexpected standard error: $(cat "$work/err")"
-}
-
-# Exactly one line on standard error, matching the extended regex $1, and
-# nothing on standard output.
-expect_err_line() {
-  local lines
-  lines=$(wc -l <"$work/err")
-  [[ $lines == 1 ]] || fail "$case_name: $lines lines on standard error: $(cat "$work/err")"
-  grep -Eqx -- "$1" "$work/err" ||
-    fail "$case_name: standard error '$(cat "$work/err")' does not match '$1'"
-  [[ -s "$work/out" ]] && fail "$case_name: unexpected standard output: $(cat "$work/out")"
-}
+PROGRAM=$(cd "$1" && pwd)/sologlide
+fixtures=$(cd "$2" && pwd)
+source "$(dirname "$0")/../support/cli_session.bash"
 
 help_text() {
   cat <<'END'
@@ -170,5 +126,4 @@ run "an empty file" -I "$work/empty.txt"
 expect_rc 1
 expect_err_line "sologlide: $work/empty.txt: .*"
 
-((failures == 0)) && echo "all sologlide command-line cases pass"
-exit $((failures > 0))
+finish
