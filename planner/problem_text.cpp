@@ -13,7 +13,7 @@ namespace {
 
 // A count beyond this is refused: reading it would make millions of
 // vertices at the origin from a text that holds none of them.
-const long long max_count = 10000000;
+const long long max_count = 1000000;
 // A decimal exponent beyond this is refused: the exact value would need
 // more digits than any problem can use.
 const long max_exponent = 100000;

@@ -152,6 +152,7 @@ TEST(ProblemReader, UnreadableTokensAreRecordedWithTheirPlace) {
       {"3 0 0 1 0 0 1\n0\n3 0 0 1 0 0 1\n1 5/-0 2 2", "the source", 4, 3},
       {"3 0 0 1 0 0 1\n0\n3 0 0 1 0 0 1\n1 1 2 2e", "the target", 4, 8},
       {"99999999999 0 0", "the room's vertex count", 1, 1},
+      {"3 0 0 1 0 0 1\n4333333", "the obstacle count", 2, 1},  // fuzzer: hang
       {"3 0 0 1 0 . 1", "the room's vertex 3", 1, 11},
   };
   for (const Case& c : cases) {
