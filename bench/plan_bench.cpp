@@ -1,19 +1,42 @@
 // Times each step of a planning run on generated problems of growing size.
 //
 //   plan_bench [--sizes 10,20,50,...] [--seed N] [--robot square|triangle|l]
-//              [--room rectangle|notched] [--across-walls F]
+//              [--room rectangle|notched|walled] [--across-walls F]
+//              [--no-smooth] [--write-paths FILE | --compare-paths FILE]
 //
-// Prints one row per size: the seconds spent in each step and the size of the
-// arrangement (vertices/edges/faces) before and after the decomposition.
+// Each size runs in a child process of its own, so that its peak memory is
+// its own. Prints one row per size: the seconds spent in each step, the size
+// of the arrangement (vertices/edges/faces) before and after the
+// decomposition, the number of walls, the path's points, the peak resident
+// memory and the smoothing time; then the growth ratios of the whole run.
+//
+// --write-paths records, per size, a digest of the decomposed arrangement,
+// the path and the smoothed path (exact rationals); --compare-paths checks a
+// later build against such a record point for point.
 
 #include "bench/problem_generator.h"
+#include "planner/arrangement_digest.h"
 #include "planner/path_planner_algorithm.h"
 #include "planner/planning_steps.h"
+
+// Built with Duoglide's library, the benchmark also times its smoothing.
+#ifdef GLIDE_BENCH_SMOOTHING
+#include "apps/two_robot/plan_convex.h"
+#endif
+
+#include <CGAL/Random.h>
+
+#include <sys/resource.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,9 +59,22 @@ private:
   std::chrono::steady_clock::time_point start;
 };
 
+enum class Path_record { none, write, compare };
+
 struct Bench_options {
   std::vector<int> sizes = {10, 20, 50, 100, 200, 500, 1000};
   Generator_options problem;
+  bool smooth = true;
+  Path_record record = Path_record::none;
+  std::string record_file;
+};
+
+// What one size reports back to the parent.
+struct Size_result {
+  int k = 0;
+  bool ok = false;
+  double build = 0;  // C-obstacles, free regions and the arrangement
+  double total = 0;  // every planning step
 };
 
 std::string arrangement_size(const Arrangement_2& arr) {
@@ -64,6 +100,10 @@ bool parse_sizes(const std::string& text, std::vector<int>& sizes) {
 bool parse_arguments(int argc, char** argv, Bench_options& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--no-smooth") {
+      options.smooth = false;
+      continue;
+    }
     const bool has_value = i + 1 < argc;
     const std::string value = has_value ? argv[i + 1] : "";
     if (arg == "--sizes" && has_value) {
@@ -78,9 +118,16 @@ bool parse_arguments(int argc, char** argv, Bench_options& options) {
     } else if (arg == "--room" && has_value) {
       if (value == "rectangle") options.problem.room = Room_shape::rectangle;
       else if (value == "notched") options.problem.room = Room_shape::notched;
+      else if (value == "walled") options.problem.room = Room_shape::walled;
       else return false;
     } else if (arg == "--across-walls" && has_value) {
       options.problem.across_walls = std::strtod(value.c_str(), nullptr);
+    } else if (arg == "--write-paths" && has_value) {
+      options.record = Path_record::write;
+      options.record_file = value;
+    } else if (arg == "--compare-paths" && has_value) {
+      options.record = Path_record::compare;
+      options.record_file = value;
     } else {
       return false;
     }
@@ -89,8 +136,104 @@ bool parse_arguments(int argc, char** argv, Bench_options& options) {
   return true;
 }
 
-void bench_one(int k, const Generator_options& base) {
-  Generator_options o = base;
+// The generator options that a record was made with: a record is only
+// compared with a run of the same problems.
+std::string problem_key(const Generator_options& o) {
+  std::ostringstream out;
+  out << "seed " << o.seed << " robot " << static_cast<int>(o.robot)
+      << " room " << static_cast<int>(o.room) << " across-walls "
+      << o.across_walls;
+  return out.str();
+}
+
+void write_points(std::ostream& out, const char* name,
+                  const std::vector<Point_2>& points) {
+  out << name << ' ' << points.size() << '\n';
+  for (const Point_2& p : points) out << p << '\n';
+}
+
+// One size's record: its header line, the digest, the path and the
+// smoothed path.
+std::string path_record(int k, const Generator_options& o,
+                        const std::string& digest,
+                        const std::vector<Point_2>& path,
+                        const std::vector<Point_2>& smoothed) {
+  std::ostringstream out;
+  out << "k " << k << ' ' << problem_key(o) << '\n' << digest << '\n';
+  write_points(out, "path", path);
+  write_points(out, "smoothed", smoothed);
+  return out.str();
+}
+
+// The records of a file, by header line.
+std::map<std::string, std::string> read_records(const std::string& file) {
+  std::map<std::string, std::string> records;
+  std::ifstream in(file);
+  std::string line, header, body;
+  while (std::getline(in, line)) {
+    if (line.compare(0, 2, "k ") == 0) {
+      if (!header.empty()) records[header] = body;
+      header = line;
+      body = line + '\n';
+    } else if (!header.empty()) {
+      body += line + '\n';
+    }
+  }
+  if (!header.empty()) records[header] = body;
+  return records;
+}
+
+// The first line in which two records differ, for the report.
+std::string first_difference(const std::string& expected,
+                             const std::string& actual) {
+  std::istringstream a(expected), b(actual);
+  std::string la, lb;
+  for (int line = 1;; ++line) {
+    const bool more_a = static_cast<bool>(std::getline(a, la));
+    const bool more_b = static_cast<bool>(std::getline(b, lb));
+    if (!more_a && !more_b) return "";
+    if (!more_a || !more_b || la != lb)
+      return "line " + std::to_string(line) + ": recorded \"" + la +
+             "\", now \"" + lb + "\"";
+  }
+}
+
+bool check_record(const Bench_options& options, int k,
+                  const std::string& record) {
+  if (options.record == Path_record::write) {
+    std::ofstream out(options.record_file, std::ios::app);
+    out << record;
+    return static_cast<bool>(out);
+  }
+  if (options.record == Path_record::compare) {
+    const std::string header = record.substr(0, record.find('\n'));
+    const auto records = read_records(options.record_file);
+    const auto found = records.find(header);
+    if (found == records.end()) {
+      std::fprintf(stderr, "k = %d: no record for \"%s\" in %s\n", k,
+                   header.c_str(), options.record_file.c_str());
+      return false;
+    }
+    const std::string difference = first_difference(found->second, record);
+    if (!difference.empty()) {
+      std::fprintf(stderr, "k = %d: differs from the record, %s\n", k,
+                   difference.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+double peak_memory_mb() {
+  struct rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+}
+
+// Plans one size and prints its row; runs in the child process. The build
+// and total times go back to the parent through `report`.
+bool bench_one(int k, const Bench_options& options, FILE* report) {
+  Generator_options o = options.problem;
   o.obstacles = k;
   const Problem_input problem = generate_problem(o);
 
@@ -109,7 +252,7 @@ void bench_one(int k, const Generator_options& base) {
   const double t_arrangement = watch.lap();
   const std::string before = arrangement_size(arr);
 
-  const Arrangement_2 undecomposed(arr);
+  Arrangement_2 undecomposed(arr);
   std::set<Halfedge_handle> walls;
   Path_planner_algorithm::add_vertical_decomposition(arr, walls);
   const double t_decomposition = watch.lap();
@@ -117,7 +260,8 @@ void bench_one(int k, const Generator_options& base) {
 
   repair_wall_flags(arr, walls, undecomposed);
   const double t_repair = watch.lap();
-  forbid_faces_outside_free_regions(arr, free_regions);
+  if (problem.get_room().size() > 0)
+    forbid_faces_outside_free_regions(arr, free_regions);
   const double t_outside = watch.lap();
 
   std::ostringstream messages;
@@ -125,13 +269,81 @@ void bench_one(int k, const Generator_options& base) {
       arr, problem.get_source(), problem.get_target(), messages);
   const double t_path = watch.lap();
 
-  std::printf("%6d %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f  %-20s %-20s %5zu\n",
+  std::vector<Point_2> smoothed = path;
+  double t_smooth = 0;
+#ifdef GLIDE_BENCH_SMOOTHING
+  if (options.smooth && smoothed.size() >= 2) {
+    CGAL::Random random(o.seed);
+    watch.lap();
+    duoglide::smooth_path(smoothed, undecomposed, random);
+    t_smooth = watch.lap();
+  }
+#endif
+
+  const double build = t_c_obstacles + t_free_regions + t_arrangement;
+  const double total =
+      build + t_decomposition + t_repair + t_outside + t_path;
+  bool ok = true;
+  if (options.record != Path_record::none)
+    ok = check_record(options, k,
+                      path_record(k, o, arrangement_digest(arr), path,
+                                  smoothed));
+
+  std::printf("%6d %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f  %-18s %-18s "
+              "%6zu %5zu %8.1f %8.3f%s\n",
               k, t_c_obstacles, t_free_regions, t_arrangement, t_decomposition,
-              t_repair, t_outside, t_path,
-              t_c_obstacles + t_free_regions + t_arrangement + t_decomposition +
-                  t_repair + t_outside + t_path,
-              before.c_str(), after.c_str(), path.size());
+              t_repair, t_outside, t_path, total, before.c_str(),
+              after.c_str(), walls.size() / 2, path.size(), peak_memory_mb(),
+              t_smooth, ok ? "" : "  PATHS DIFFER");
   std::fflush(stdout);
+  std::fprintf(report, "%d %d %.9g %.9g\n", k, ok ? 1 : 0, build, total);
+  return ok;
+}
+
+// Runs one size in a child process and reads back its times.
+Size_result run_size(int k, const Bench_options& options) {
+  Size_result result;
+  result.k = k;
+  FILE* report = std::tmpfile();
+  if (report == nullptr) return result;
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool ok = bench_one(k, options, report);
+    std::fflush(report);
+    std::_Exit(ok ? 0 : 3);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) {
+    std::fclose(report);
+    return result;
+  }
+  std::rewind(report);
+  int reported_k = 0, ok = 0;
+  if (std::fscanf(report, "%d %d %lf %lf", &reported_k, &ok, &result.build,
+                  &result.total) == 4)
+    result.ok = ok == 1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  else
+    std::printf("%6d  failed (status %d)\n", k, status);
+  std::fclose(report);
+  return result;
+}
+
+const Size_result* find_size(const std::vector<Size_result>& results, int k) {
+  for (const Size_result& r : results)
+    if (r.k == k && r.total > 0) return &r;
+  return nullptr;
+}
+
+void print_ratios(const std::vector<Size_result>& results) {
+  const Size_result* small = find_size(results, 100);
+  const Size_result* large = find_size(results, 1000);
+  if (large != nullptr)
+    std::printf("k = 1000: total / arrangement build = %.2f (target at most 2)\n",
+                large->total / large->build);
+  if (small != nullptr && large != nullptr)
+    std::printf("total(1000) / total(100) = %.1f (target at most 20)\n",
+                large->total / small->total);
 }
 
 }  // namespace
@@ -140,16 +352,36 @@ int main(int argc, char** argv) {
   Bench_options options;
   if (!parse_arguments(argc, argv, options)) {
     std::cerr << "usage: plan_bench [--sizes 10,20,50] [--seed N] "
-                 "[--robot square|triangle|l] [--room rectangle|notched] "
-                 "[--across-walls F]"
+                 "[--robot square|triangle|l] [--room rectangle|notched|walled] "
+                 "[--across-walls F] [--no-smooth] "
+                 "[--write-paths FILE | --compare-paths FILE]"
               << std::endl;
     return 1;
   }
-  std::printf("seconds per step; arrangement as vertices/edges/faces; path in points "
-              "(1: no path, 0: source or target not free)\n");
-  std::printf("%6s %9s %9s %9s %9s %9s %9s %9s %9s  %-20s %-20s %5s\n", "k",
-              "c-obst", "free-reg", "arrange", "decomp", "repair", "outside",
-              "path", "total", "before", "after", "path");
-  for (int k : options.sizes) bench_one(k, options.problem);
-  return 0;
+  if (options.record == Path_record::write) {
+    std::ofstream truncate(options.record_file, std::ios::trunc);
+    if (!truncate) {
+      std::cerr << "plan_bench: cannot write " << options.record_file
+                << std::endl;
+      return 1;
+    }
+  }
+  std::printf("seconds per step; arrangement as vertices/edges/faces; path in "
+              "points (1: no path, 0: source or target not free); peak "
+              "resident memory in MB; smoothing not in the total\n");
+  std::printf("%6s %8s %8s %8s %8s %8s %8s %8s %8s  %-18s %-18s %6s %5s %8s %8s\n",
+              "k", "c-obst", "free-reg", "arrange", "decomp", "repair",
+              "outside", "path", "total", "before", "after", "walls", "path",
+              "peak-MB", "smooth");
+  std::vector<Size_result> results;
+  bool all_ok = true;
+  for (int k : options.sizes) {
+    results.push_back(run_size(k, options));
+    all_ok = all_ok && results.back().ok;
+  }
+  print_ratios(results);
+  if (options.record == Path_record::compare)
+    std::printf(all_ok ? "paths: same as the record\n"
+                       : "paths: DIFFER from the record\n");
+  return all_ok ? 0 : 2;
 }
