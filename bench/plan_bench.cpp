@@ -198,8 +198,15 @@ std::string first_difference(const std::string& expected,
   }
 }
 
+// Without smoothing, only the part of a record before the smoothed path.
+std::string unsmoothed_part(const std::string& record) {
+  const std::size_t at = record.find("\nsmoothed ");
+  return at == std::string::npos ? record : record.substr(0, at + 1);
+}
+
 bool check_record(const Bench_options& options, int k,
-                  const std::string& record) {
+                  std::string record) {
+  if (!options.smooth) record = unsmoothed_part(record);
   if (options.record == Path_record::write) {
     std::ofstream out(options.record_file, std::ios::app);
     out << record;
@@ -214,7 +221,9 @@ bool check_record(const Bench_options& options, int k,
                    header.c_str(), options.record_file.c_str());
       return false;
     }
-    const std::string difference = first_difference(found->second, record);
+    const std::string recorded =
+        options.smooth ? found->second : unsmoothed_part(found->second);
+    const std::string difference = first_difference(recorded, record);
     if (!difference.empty()) {
       std::fprintf(stderr, "k = %d: differs from the record, %s\n", k,
                    difference.c_str());

@@ -2,6 +2,7 @@
 // obstacles with the free regions' edges inserted, and the exact marking of
 // the faces that lie outside every free region.
 
+#include "planner/path_planner_algorithm.h"
 #include "planner/planning_steps.h"
 
 #include <CGAL/Arr_batched_point_location.h>
@@ -29,7 +30,7 @@ public:
 
 // Exact mean of a face's outer-boundary vertices. For a convex face it lies
 // strictly inside.
-Point_2 vertex_mean(Face_const_handle f) {
+Point_2 exact_vertex_mean(Face_const_handle f) {
   Number_type sx = 0;
   Number_type sy = 0;
   int n = 0;
@@ -52,6 +53,30 @@ bool inside_free_region(const CGAL::Arr_point_location_result<Arrangement_2>::Ty
           boost::get<Halfedge_const_handle>(&feature))
     return (*h)->face()->contained() || (*h)->twin()->face()->contained();
   return true;  // a vertex of a free region's outline
+}
+
+// Whether `p` lies strictly left of every halfedge of the outer boundary of
+// `f`: inside it when `f` has no holes.
+bool left_of_boundary(const Point_2& p, Face_const_handle f) {
+  const Arrangement_2::Ccb_halfedge_const_circulator first = f->outer_ccb();
+  Arrangement_2::Ccb_halfedge_const_circulator h = first;
+  do {
+    if (CGAL::orientation(h->source()->point(), h->target()->point(), p) !=
+        CGAL::LEFT_TURN)
+      return false;
+  } while (++h != first);
+  return true;
+}
+
+// A point inside the face: its vertex mean in doubles (short numbers, quick
+// to compare) when that lies inside a cell without holes, else the exact
+// vertex mean.
+Point_2 inner_point(Face_const_handle f) {
+  if (f->number_of_inner_ccbs() == 0) {
+    const Point_2 mean = Path_planner_algorithm::face_centroid(*f);
+    if (left_of_boundary(mean, f)) return mean;
+  }
+  return exact_vertex_mean(f);
 }
 
 }  // namespace
@@ -87,7 +112,7 @@ void forbid_faces_outside_free_regions(
   std::vector<std::pair<Point_2, Face_handle>> samples;
   for (Face_handle f = arr.faces_begin(); f != arr.faces_end(); ++f)
     if (!f->is_unbounded() && !f->contained())
-      samples.push_back(std::make_pair(vertex_mean(f), f));
+      samples.push_back(std::make_pair(inner_point(f), f));
   if (samples.empty()) return;
   std::sort(samples.begin(), samples.end(),
             [](const std::pair<Point_2, Face_handle>& a,

@@ -1,18 +1,132 @@
 // The free/forbidden flags of the faces beside the vertical walls: a wall
 // lies inside one face of the undecomposed arrangement, and both faces beside
-// it take that face's flag.
+// it take the flag of the face in which the wall's midpoint lies there.
+//
+// The midpoint is computed in doubles, so it can lie a little off the wall.
+// Where it lies on the wall or inside one of the two cells beside it, the
+// face that holds it in the undecomposed arrangement is the one that holds
+// the wall, and the cells beside the wall carry that face's flag from the
+// decomposition. Only midpoints that rounding moved further are located
+// there, all in one sweep, with the rules of `locate_free_face` (the free
+// side of an edge); a walk per wall would cross the arrangement once for
+// every wall.
 
 #include "planner/path_planner_algorithm.h"
 #include "planner/planning_steps.h"
 
+#include <CGAL/Arr_batched_point_location.h>
+#include <CGAL/Arr_point_location_result.h>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+namespace {
+
+typedef CGAL::Arr_point_location_result<Arrangement_2>::Type Located;
+
+bool xy_less(const Point_2& a, const Point_2& b) {
+  return CGAL::compare_xy(a, b) == CGAL::SMALLER;
+}
+
+// Whether `p` lies inside the vertical wall `h`, its ends excluded.
+bool on_wall(const Point_2& p, Halfedge_const_handle h) {
+  const Point_2& a = h->source()->point();
+  const Point_2& b = h->target()->point();
+  if (p.x() != a.x()) return false;
+  return a.y() < b.y() ? (a.y() < p.y() && p.y() < b.y())
+                       : (b.y() < p.y() && p.y() < a.y());
+}
+
+// Whether `p` lies strictly inside the bounded face `f` without holes,
+// which is convex: strictly left of every halfedge of its boundary.
+bool strictly_inside_cell(const Point_2& p, Face_const_handle f) {
+  if (f->is_unbounded() || f->number_of_inner_ccbs() != 0) return false;
+  const Arrangement_2::Ccb_halfedge_const_circulator first = f->outer_ccb();
+  Arrangement_2::Ccb_halfedge_const_circulator h = first;
+  do {
+    if (CGAL::orientation(h->source()->point(), h->target()->point(), p) !=
+        CGAL::LEFT_TURN)
+      return false;
+  } while (++h != first);
+  return true;
+}
+
+// The flag of the face of `undecomposed` that holds `p`, as
+// `locate_free_face` chooses it, from the sweep's answer for `p`.
+bool flag_at(const Arrangement_2& undecomposed, const Point_2& p,
+             const Located& located) {
+  if (const Face_const_handle* f = boost::get<Face_const_handle>(&located))
+    return (*f)->contained();
+  return Path_planner_algorithm::locate_free_face(undecomposed, p)->contained();
+}
+
+// The flags of the faces of `undecomposed` that hold `points`, in their
+// order.
+std::vector<bool> located_flags(const Arrangement_2& undecomposed,
+                                const std::vector<Point_2>& points) {
+  std::vector<Point_2> sorted = points;
+  std::sort(sorted.begin(), sorted.end(), xy_less);
+  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+  std::vector<std::pair<Point_2, Located>> located;
+  located.reserve(sorted.size());
+  CGAL::locate(undecomposed, sorted.begin(), sorted.end(),
+               std::back_inserter(located));
+  std::sort(located.begin(), located.end(),
+            [](const std::pair<Point_2, Located>& a,
+               const std::pair<Point_2, Located>& b) {
+              return xy_less(a.first, b.first);
+            });
+  CGAL_assertion(located.size() == sorted.size());
+
+  std::vector<bool> flags;
+  flags.reserve(points.size());
+  for (const Point_2& p : points) {
+    const auto at = std::lower_bound(
+        located.begin(), located.end(), p,
+        [](const std::pair<Point_2, Located>& a, const Point_2& q) {
+          return xy_less(a.first, q);
+        });
+    CGAL_assertion(at != located.end() && at->first == p);
+    flags.push_back(flag_at(undecomposed, p, at->second));
+  }
+  return flags;
+}
+
+}  // namespace
+
 void repair_wall_flags(Arrangement_2& /*arr*/,
                        const std::set<Halfedge_handle>& walls,
                        const Arrangement_2& undecomposed) {
+  // Every flag is found before any is written: the flags of the cells beside
+  // the walls are what the decomposition gave them.
+  std::vector<char> flags(walls.size());
+  std::vector<std::size_t> far_off;  // positions of midpoints to locate
+  std::vector<Point_2> far_off_points;
+  std::size_t i = 0;
   for (const Halfedge_handle& wall : walls) {
     const Point_2 middle = Path_planner_algorithm::edge_midpoint(*wall);
-    const Face_handle before = Path_planner_algorithm::non_const_face(
-        Path_planner_algorithm::locate_free_face(undecomposed, middle));
-    wall->face()->set_contained(before->contained());
-    wall->twin()->face()->set_contained(before->contained());
+    if (on_wall(middle, wall) || strictly_inside_cell(middle, wall->face())) {
+      flags[i] = wall->face()->contained();
+    } else if (strictly_inside_cell(middle, wall->twin()->face())) {
+      flags[i] = wall->twin()->face()->contained();
+    } else {
+      far_off.push_back(i);
+      far_off_points.push_back(middle);
+    }
+    ++i;
+  }
+  if (!far_off.empty()) {
+    const std::vector<bool> located = located_flags(undecomposed, far_off_points);
+    for (std::size_t j = 0; j < far_off.size(); ++j) flags[far_off[j]] = located[j];
+  }
+
+  // In the set's order, as the faces beside a wall are written twice.
+  i = 0;
+  for (const Halfedge_handle& wall : walls) {
+    const bool flag = flags[i++] != 0;
+    wall->face()->set_contained(flag);
+    wall->twin()->face()->set_contained(flag);
   }
 }

@@ -4,18 +4,26 @@
 // or triangle.
 //
 // The features come from one sweep (CGAL::decompose) before the first wall
-// is added. Each wall is then put in directly between two known vertices;
-// where it ends inside an edge, that edge is split first. Finding the far
-// end of a wall (`wall_end`) is kept apart from inserting the wall, so that
-// the split edges and the walls can also be produced in bulk.
+// is added. Walking the vertices in the sweep's order, the far end of each
+// wall is found first, splitting the edge where a wall ends inside one; the
+// walls then go in together between known vertices (wall_insertion.h), which
+// avoids the arrangement's test of every hole of a face for each wall that
+// splits it: the free face holds every obstacle as a hole.
+//
+// The cells are the same as with each wall put in right after its end is
+// found; so is where each cell's boundary starts (boundary_starts.h), on
+// which the cell's vertex mean depends in its last bits.
 
+#include "planner/boundary_starts.h"
 #include "planner/path_planner_algorithm.h"
+#include "planner/wall_insertion.h"
 
 #include <CGAL/Arr_vertical_decomposition_2.h>
 
 #include <iterator>
 #include <list>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,17 +41,19 @@ const Halfedge_const_handle* feature_halfedge(const Decomposition_feature& f) {
 
 // The point straight above or below `p` on the edge of `h`, which the
 // vertical line through `p` crosses inside the edge. False when the line
-// does not cross the edge in a single point (it cannot for a feature that
-// the sweep reported, but a wall must never be built from a wrong point).
+// does not cross the inside of the edge (it does for a feature that the
+// sweep reported, but a wall must never be built from a wrong point). The
+// crossing's y follows from the edge's ends directly, which gives the same
+// exact point as intersecting the edge with the line, with less arithmetic.
 bool vertical_crossing(const Point_2& p, Halfedge_const_handle h,
                        Point_2& crossing) {
-  const Line_2 vertical(p, Point_2(p.x(), p.y() + 1));
-  const Segment_2 edge(h->source()->point(), h->target()->point());
-  const auto result = Kernel().intersect_2_object()(edge, vertical);
-  if (!result) return false;
-  const Point_2* point = boost::get<Point_2>(&*result);
-  if (point == nullptr) return false;
-  crossing = *point;
+  const Point_2& a = h->source()->point();
+  const Point_2& b = h->target()->point();
+  const bool inside = a.x() < b.x() ? (a.x() < p.x() && p.x() < b.x())
+                                    : (b.x() < p.x() && p.x() < a.x());
+  if (!inside) return false;
+  crossing =
+      Point_2(p.x(), a.y() + (p.x() - a.x()) * (b.y() - a.y()) / (b.x() - a.x()));
   return true;
 }
 
@@ -89,14 +99,14 @@ Vertex_handle wall_end(Arrangement_2& arr, Vertex_handle v,
   return Vertex_handle();
 }
 
-void add_wall(Arrangement_2& arr, Vertex_handle v,
-              const Decomposition_feature& feature,
-              std::set<Halfedge_handle>& walls) {
-  const Halfedge_handle wall =
-      Path_planner_algorithm::add_vertical_segment(arr, v, feature);
-  if (wall == Halfedge_handle()) return;
-  walls.insert(wall);
-  walls.insert(wall->twin());
+// Records the wall from `v` to `feature`, if there is one.
+void add_wall_end(Arrangement_2& arr, Vertex_handle v,
+                  const Decomposition_feature& feature,
+                  std::vector<Wall_ends>& ends) {
+  const Vertex_handle end = wall_end(arr, v, feature);
+  if (end == Vertex_handle() || end == v || end->point() == v->point())
+    return;
+  ends.push_back(Wall_ends(v, end));
 }
 
 }  // namespace
@@ -107,6 +117,8 @@ void Path_planner_algorithm::add_vertical_decomposition(
   CGAL::decompose(arr, std::back_inserter(entries));
   walls.clear();
 
+  // Where every wall ends, splitting the edges on which walls end.
+  std::vector<Wall_ends> ends;
   bool first = true;
   Vertex_const_handle previous;
   for (const Decomposition_entry& entry : entries) {
@@ -119,12 +131,23 @@ void Path_planner_algorithm::add_vertical_decomposition(
     const Vertex_const_handle* vertex_below = feature_vertex(below);
     const bool drawn_from_below =
         vertex_below != nullptr && !first && *vertex_below == previous;
-    if (!first && !drawn_from_below) add_wall(arr, v, below, walls);
-    add_wall(arr, v, above, walls);
+    if (!first && !drawn_from_below) add_wall_end(arr, v, below, ends);
+    add_wall_end(arr, v, above, ends);
 
     previous = entry.first;
     first = false;
   }
+  entries.clear();
+
+  const std::vector<Halfedge_handle> inserted = insert_walls(arr, ends);
+  std::vector<std::pair<Halfedge_handle, std::size_t>> ranks;
+  ranks.reserve(2 * inserted.size());
+  for (std::size_t i = 0; i < inserted.size(); ++i) {
+    ranks.push_back(std::make_pair(inserted[i], i));
+    ranks.push_back(std::make_pair(inserted[i]->twin(), i));
+  }
+  restore_boundary_starts(arr, ranks);
+  for (const auto& wall : ranks) walls.insert(wall.first);
 }
 
 Halfedge_handle Path_planner_algorithm::add_vertical_segment(
