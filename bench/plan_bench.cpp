@@ -2,7 +2,8 @@
 //
 //   plan_bench [--sizes 10,20,50,...] [--seed N] [--robot square|triangle|l]
 //              [--room rectangle|notched|walled] [--across-walls F]
-//              [--no-smooth] [--write-paths FILE | --compare-paths FILE]
+//              [--no-room] [--no-smooth]
+//              [--write-paths FILE | --compare-paths FILE]
 //
 // Each size runs in a child process of its own, so that its peak memory is
 // its own. Prints one row per size: the seconds spent in each step, the size
@@ -65,6 +66,7 @@ struct Bench_options {
   std::vector<int> sizes = {10, 20, 50, 100, 200, 500, 1000};
   Generator_options problem;
   bool smooth = true;
+  bool without_room = false;  // as Duoglide plans without its room option
   Path_record record = Path_record::none;
   std::string record_file;
 };
@@ -104,6 +106,10 @@ bool parse_arguments(int argc, char** argv, Bench_options& options) {
       options.smooth = false;
       continue;
     }
+    if (arg == "--no-room") {
+      options.without_room = true;
+      continue;
+    }
     const bool has_value = i + 1 < argc;
     const std::string value = has_value ? argv[i + 1] : "";
     if (arg == "--sizes" && has_value) {
@@ -138,11 +144,12 @@ bool parse_arguments(int argc, char** argv, Bench_options& options) {
 
 // The generator options that a record was made with: a record is only
 // compared with a run of the same problems.
-std::string problem_key(const Generator_options& o) {
+std::string problem_key(const Generator_options& o, bool without_room) {
   std::ostringstream out;
   out << "seed " << o.seed << " robot " << static_cast<int>(o.robot)
       << " room " << static_cast<int>(o.room) << " across-walls "
       << o.across_walls;
+  if (without_room) out << " without room";
   return out.str();
 }
 
@@ -154,12 +161,13 @@ void write_points(std::ostream& out, const char* name,
 
 // One size's record: its header line, the digest, the path and the
 // smoothed path.
-std::string path_record(int k, const Generator_options& o,
+std::string path_record(int k, const Generator_options& o, bool without_room,
                         const std::string& digest,
                         const std::vector<Point_2>& path,
                         const std::vector<Point_2>& smoothed) {
   std::ostringstream out;
-  out << "k " << k << ' ' << problem_key(o) << '\n' << digest << '\n';
+  out << "k " << k << ' ' << problem_key(o, without_room) << '\n' << digest
+      << '\n';
   write_points(out, "path", path);
   write_points(out, "smoothed", smoothed);
   return out.str();
@@ -244,7 +252,8 @@ double peak_memory_mb() {
 bool bench_one(int k, const Bench_options& options, FILE* report) {
   Generator_options o = options.problem;
   o.obstacles = k;
-  const Problem_input problem = generate_problem(o);
+  Problem_input problem = generate_problem(o);
+  if (options.without_room) problem.set_room(Polygon_2());
 
   Stopwatch watch;
   const Polygon_2 robot = reflect_robot(problem.get_robot());
@@ -270,7 +279,7 @@ bool bench_one(int k, const Bench_options& options, FILE* report) {
   repair_wall_flags(arr, walls, undecomposed);
   const double t_repair = watch.lap();
   if (problem.get_room().size() > 0)
-    forbid_faces_outside_free_regions(arr, free_regions);
+    forbid_faces_outside_free_regions(arr, free_regions, walls);
   const double t_outside = watch.lap();
 
   std::ostringstream messages;
@@ -295,8 +304,8 @@ bool bench_one(int k, const Bench_options& options, FILE* report) {
   bool ok = true;
   if (options.record != Path_record::none)
     ok = check_record(options, k,
-                      path_record(k, o, arrangement_digest(arr), path,
-                                  smoothed));
+                      path_record(k, o, options.without_room,
+                                  arrangement_digest(arr), path, smoothed));
 
   std::printf("%6d %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f  %-18s %-18s "
               "%6zu %5zu %8.1f %8.3f%s\n",
@@ -362,7 +371,7 @@ int main(int argc, char** argv) {
   if (!parse_arguments(argc, argv, options)) {
     std::cerr << "usage: plan_bench [--sizes 10,20,50] [--seed N] "
                  "[--robot square|triangle|l] [--room rectangle|notched|walled] "
-                 "[--across-walls F] [--no-smooth] "
+                 "[--across-walls F] [--no-room] [--no-smooth] "
                  "[--write-paths FILE | --compare-paths FILE]"
               << std::endl;
     return 1;

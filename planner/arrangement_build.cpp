@@ -10,6 +10,8 @@
 #include <CGAL/Arr_point_location_result.h>
 
 #include <algorithm>
+#include <set>
+#include <unordered_map>
 #include <iterator>
 #include <utility>
 
@@ -79,6 +81,39 @@ Point_2 inner_point(Face_const_handle f) {
   return exact_vertex_mean(f);
 }
 
+// Bounded faces in groups, joined one pair at a time.
+class Face_groups {
+public:
+  explicit Face_groups(const Arrangement_2& arr) {
+    index.reserve(arr.number_of_faces());
+    for (auto f = arr.faces_begin(); f != arr.faces_end(); ++f)
+      index.emplace(&*f, index.size());
+    parent.resize(index.size());
+    for (std::size_t i = 0; i < parent.size(); ++i) parent[i] = i;
+  }
+
+  std::size_t size() const { return parent.size(); }
+
+  std::size_t find(Face_const_handle f) { return root(index.at(&*f)); }
+
+  void join(Face_const_handle a, Face_const_handle b) {
+    if (a->is_unbounded() || b->is_unbounded()) return;
+    parent[find(a)] = find(b);
+  }
+
+private:
+  std::size_t root(std::size_t i) {
+    while (parent[i] != i) {
+      parent[i] = parent[parent[i]];
+      i = parent[i];
+    }
+    return i;
+  }
+
+  std::unordered_map<const void*, std::size_t> index;
+  std::vector<std::size_t> parent;
+};
+
 }  // namespace
 
 void build_arrangement(const std::vector<Polygon_with_holes_2>& c_obstacles,
@@ -100,6 +135,13 @@ void build_arrangement(const std::vector<Polygon_with_holes_2>& c_obstacles,
 
 void forbid_faces_outside_free_regions(
     Arrangement_2& arr, const std::vector<Polygon_2>& free_regions) {
+  forbid_faces_outside_free_regions(arr, free_regions,
+                                    std::set<Halfedge_handle>());
+}
+
+void forbid_faces_outside_free_regions(
+    Arrangement_2& arr, const std::vector<Polygon_2>& free_regions,
+    const std::set<Halfedge_handle>& walls) {
   // As counter-clockwise outlines the free regions make a polygon set whose
   // faces inside a region are marked. They are holes of one union and may
   // touch at a vertex, so they are joined rather than inserted as disjoint.
@@ -109,14 +151,26 @@ void forbid_faces_outside_free_regions(
   Polygon_set_2 region_set;
   if (!regions.empty()) region_set.join(regions.begin(), regions.end());
 
-  std::vector<std::pair<Point_2, Face_handle>> samples;
-  for (Face_handle f = arr.faces_begin(); f != arr.faces_end(); ++f)
-    if (!f->is_unbounded() && !f->contained())
-      samples.push_back(std::make_pair(inner_point(f), f));
+  // Bounded faces on the two sides of a wall lie in one face of the
+  // arrangement without walls, so they lie inside the same free regions:
+  // one point per group of faces joined by walls is located.
+  Face_groups groups(arr);
+  for (const Halfedge_handle& wall : walls)
+    groups.join(wall->face(), wall->twin()->face());
+
+  std::vector<std::pair<Point_2, std::size_t>> samples;  // point, group
+  std::vector<bool> sampled(groups.size(), false);
+  for (Face_handle f = arr.faces_begin(); f != arr.faces_end(); ++f) {
+    if (f->is_unbounded() || f->contained()) continue;
+    const std::size_t group = groups.find(f);
+    if (sampled[group]) continue;
+    sampled[group] = true;
+    samples.push_back(std::make_pair(inner_point(f), group));
+  }
   if (samples.empty()) return;
   std::sort(samples.begin(), samples.end(),
-            [](const std::pair<Point_2, Face_handle>& a,
-               const std::pair<Point_2, Face_handle>& b) {
+            [](const std::pair<Point_2, std::size_t>& a,
+               const std::pair<Point_2, std::size_t>& b) {
               return CGAL::compare_xy(a.first, b.first) == CGAL::SMALLER;
             });
 
@@ -129,14 +183,18 @@ void forbid_faces_outside_free_regions(
   CGAL::locate(region_set.arrangement(), points.begin(), points.end(),
                std::back_inserter(located));
 
+  std::vector<bool> outside(groups.size(), false);
   for (const auto& result : located) {
     if (inside_free_region(result.second)) continue;
     const auto sample = std::lower_bound(
         samples.begin(), samples.end(), result.first,
-        [](const std::pair<Point_2, Face_handle>& s, const Point_2& p) {
+        [](const std::pair<Point_2, std::size_t>& s, const Point_2& p) {
           return CGAL::compare_xy(s.first, p) == CGAL::SMALLER;
         });
     CGAL_assertion(sample != samples.end() && sample->first == result.first);
-    sample->second->set_contained(true);
+    outside[sample->second] = true;
   }
+  for (Face_handle f = arr.faces_begin(); f != arr.faces_end(); ++f)
+    if (!f->is_unbounded() && !f->contained() && outside[groups.find(f)])
+      f->set_contained(true);
 }

@@ -21,7 +21,8 @@ void plan_steps(const Polygon_2& robot, const std::vector<Polygon_2>& obstacles,
   repair_wall_flags(out.arrangement, walls, out.undecomposed);
   // Without a room every bounded face outside the obstacles is free space.
   if (room.size() > 0)
-    forbid_faces_outside_free_regions(out.arrangement, out.free_regions);
+    forbid_faces_outside_free_regions(out.arrangement, out.free_regions,
+                                      walls);
 
   out.path = Path_planner_algorithm::find_path(out.arrangement, source, target,
                                                messages);

@@ -41,7 +41,9 @@ void build_arrangement(const std::vector<Polygon_with_holes_2>& c_obstacles,
                        Arrangement_2& arr);
 
 // Step 6: each face beside a wall takes the flag of the face of the
-// undecomposed copy in which the wall lies.
+// undecomposed copy in which the wall's midpoint lies. The faces beside the
+// walls must carry the flag of the face they lie in there, as
+// add_vertical_decomposition leaves them.
 void repair_wall_flags(Arrangement_2& arr,
                        const std::set<Halfedge_handle>& walls,
                        const Arrangement_2& undecomposed);
@@ -50,6 +52,12 @@ void repair_wall_flags(Arrangement_2& arr,
 // forbidden (the robot would overlap a wall there).
 void forbid_faces_outside_free_regions(
     Arrangement_2& arr, const std::vector<Polygon_2>& free_regions);
+// The same after the decomposition: the faces on the two sides of a wall of
+// `walls` lie inside the same free regions, so one point is located for
+// each group of faces joined by walls.
+void forbid_faces_outside_free_regions(
+    Arrangement_2& arr, const std::vector<Polygon_2>& free_regions,
+    const std::set<Halfedge_handle>& walls);
 
 // Steps 1 to 7. A room without vertices is no room (Duoglide without its
 // room option): then every bounded face outside the C-obstacles is free. The

@@ -11,10 +11,11 @@
 // splits it: the free face holds every obstacle as a hole.
 //
 // The cells are the same as with each wall put in right after its end is
-// found; so is where each cell's boundary starts (boundary_starts.h), on
-// which the cell's vertex mean depends in its last bits.
+// found, and so is where each cell's boundary starts, on which the cell's
+// vertex mean depends in its last bits: the edges are split in the same
+// order through the same halfedges, and wall_insertion.h says why the
+// walls leave the same starts.
 
-#include "planner/boundary_starts.h"
 #include "planner/path_planner_algorithm.h"
 #include "planner/wall_insertion.h"
 
@@ -139,15 +140,10 @@ void Path_planner_algorithm::add_vertical_decomposition(
   }
   entries.clear();
 
-  const std::vector<Halfedge_handle> inserted = insert_walls(arr, ends);
-  std::vector<std::pair<Halfedge_handle, std::size_t>> ranks;
-  ranks.reserve(2 * inserted.size());
-  for (std::size_t i = 0; i < inserted.size(); ++i) {
-    ranks.push_back(std::make_pair(inserted[i], i));
-    ranks.push_back(std::make_pair(inserted[i]->twin(), i));
+  for (const Halfedge_handle& wall : insert_walls(arr, ends)) {
+    walls.insert(wall);
+    walls.insert(wall->twin());
   }
-  restore_boundary_starts(arr, ranks);
-  for (const auto& wall : ranks) walls.insert(wall.first);
 }
 
 Halfedge_handle Path_planner_algorithm::add_vertical_segment(

@@ -50,6 +50,60 @@ private:
   std::vector<std::size_t> size;
 };
 
+// Where a vertical wall from `v` towards `toward` goes among the edges
+// around `v`: the halfedge into `v` after which it is put in (what the
+// arrangement's own search around a vertex gives, found with sign tests
+// and at most one orientation test per edge, since the wall is vertical).
+//
+// Directions from v are ordered by their counter-clockwise angle from the
+// wall's direction: first those on the side that the wall turns to
+// counter-clockwise (left of an upward wall), then the opposite direction,
+// then the other side; within a side by orientation. The wall lies in the
+// face between the halfedge h into v and the halfedge after it, h->next():
+// counter-clockwise from h->next()'s direction to the direction back along
+// h, which holds the wall's direction exactly when h->next()'s direction
+// does not come before h's reversed direction in that order.
+class Vertical_position {
+public:
+  Vertical_position(Vertex_const_handle v, const Point_2& toward)
+      : v(v->point()), up(CGAL::compare(toward.y(), v->point().y()) ==
+                          CGAL::LARGER) {}
+
+  bool holds_wall(Halfedge_const_handle into_v) const {
+    return !comes_before(into_v->next()->target()->point(),
+                         into_v->source()->point());
+  }
+
+private:
+  // 0: the counter-clockwise side, 1: straight opposite, 2: the other side.
+  int side(const Point_2& p) const {
+    const CGAL::Comparison_result cx = CGAL::compare(p.x(), v.x());
+    if (cx == CGAL::EQUAL) return 1;
+    return (cx == CGAL::SMALLER) == up ? 0 : 2;
+  }
+
+  bool comes_before(const Point_2& p, const Point_2& q) const {
+    const int sp = side(p), sq = side(q);
+    if (sp != sq) return sp < sq;
+    return sp != 1 && CGAL::orientation(v, p, q) == CGAL::LEFT_TURN;
+  }
+
+  const Point_2& v;
+  const bool up;
+};
+
+Halfedge_handle wall_position(Vertex_handle v, const Point_2& toward) {
+  const Vertical_position position(v, toward);
+  const Arrangement_2::Halfedge_around_vertex_circulator first =
+      v->incident_halfedges();
+  Arrangement_2::Halfedge_around_vertex_circulator h = first;
+  do {
+    if (position.holds_wall(h)) return h;
+  } while (++h != first);
+  CGAL_error_msg("no place for a wall around a vertex.");
+  return first;
+}
+
 CGAL::Arr_halfedge_direction direction(const Point_2& from, const Point_2& to) {
   return CGAL::compare_xy(from, to) == CGAL::SMALLER ? CGAL::ARR_LEFT_TO_RIGHT
                                                       : CGAL::ARR_RIGHT_TO_LEFT;
@@ -125,8 +179,8 @@ std::vector<Halfedge_handle> insert_walls(Arrangement_2& arr,
     // The boundary at `b` is walked and relabelled: take the smaller.
     if (components.size_of(b) > components.size_of(a)) std::swap(a, b);
     components.join(a, b);
-    const Halfedge_handle to_a = accessor.locate_around_vertex(a, curves[i]);
-    const Halfedge_handle to_b = accessor.locate_around_vertex(b, curves[i]);
+    const Halfedge_handle to_a = wall_position(a, b->point());
+    const Halfedge_handle to_b = wall_position(b, a->point());
     CGAL_assertion(to_a->face() == to_b->face());
     bool new_face = false;
     const Halfedge_handle h =
@@ -141,8 +195,8 @@ std::vector<Halfedge_handle> insert_walls(Arrangement_2& arr,
   for (std::size_t i = 0; i < walls.size(); ++i) {
     if (!splits_a_face[i]) continue;
     const Vertex_handle a = walls[i].first, b = walls[i].second;
-    const Halfedge_handle to_a = accessor.locate_around_vertex(a, curves[i]);
-    const Halfedge_handle to_b = accessor.locate_around_vertex(b, curves[i]);
+    const Halfedge_handle to_a = wall_position(a, b->point());
+    const Halfedge_handle to_b = wall_position(b, a->point());
     const Face_handle f = to_a->face();
     CGAL_assertion(f == to_b->face());
     CGAL_assertion(f->is_unbounded() || f->number_of_inner_ccbs() == 0);

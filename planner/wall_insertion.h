@@ -12,6 +12,13 @@
 // that have no holes, so nothing has to be moved; each split takes the
 // shorter of the two boundaries for the new face.
 //
+// The walls that split faces are those that, put in one by one in the given
+// order, would close a cycle, and they go in in that order; the others only
+// join boundaries. A split makes the new wall's two halfedges the starts of
+// the boundaries of the two faces (the halfedge that Arr_face's outer_ccb
+// gives first), and joining boundaries leaves the starts alone, so every face
+// starts where one-by-one insertion in the given order would start it.
+//
 // Every face that a wall splits off takes the flag of the face it was split
 // from, and the walls must lie inside faces: they cross no edge and meet no
 // vertex between their two ends.

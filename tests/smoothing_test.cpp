@@ -4,6 +4,7 @@
 #include "planner/path_planner_algorithm.h"
 #include "support/small_arrangements.h"
 
+#include <CGAL/Arr_walk_along_line_point_location.h>
 #include <CGAL/Arrangement_2.h>
 #include <CGAL/Random.h>
 
@@ -47,14 +48,20 @@ struct Shortcut_case {
 
 class ShortcutTest : public ::testing::TestWithParam<Shortcut_case> {};
 
-// The library's do_intersect must answer exactly this predicate: true when
-// the closed segment has any point in common with an edge or a vertex, false
-// inside one face whatever the face and its flag.
+// The shortcut test must answer exactly this predicate: true when the closed
+// segment has any point in common with an edge or a vertex, false inside one
+// face whatever the face and its flag. The library's do_intersect with a
+// walk along a line answers the same; the smoothing walks the decomposed
+// cells instead, and both must agree.
 TEST_P(ShortcutTest, MeetsTheArrangementExactlyWhenItTouchesAnEdgeOrVertex) {
   const Shortcut_case& c = GetParam();
   Arrangement_2 arr = scene();
   EXPECT_EQ(duoglide::shortcut_blocked(arr, c.p, c.q), c.blocked);
   EXPECT_EQ(duoglide::shortcut_blocked(arr, c.q, c.p), c.blocked);
+
+  const CGAL::Arr_walk_along_line_point_location<Arrangement_2> walk(arr);
+  EXPECT_EQ(CGAL::do_intersect(arr, Arr_segment_2(c.p, c.q), walk), c.blocked);
+  EXPECT_EQ(CGAL::do_intersect(arr, Arr_segment_2(c.q, c.p), walk), c.blocked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
