@@ -2,6 +2,8 @@
 // obstacles with the free regions' edges inserted, and the exact marking of
 // the faces that lie outside every free region.
 
+#include "planner/cell_interior.h"
+#include "planner/disjoint_sets.h"
 #include "planner/path_planner_algorithm.h"
 #include "planner/planning_steps.h"
 
@@ -10,9 +12,8 @@
 #include <CGAL/Arr_point_location_result.h>
 
 #include <algorithm>
-#include <set>
-#include <unordered_map>
 #include <iterator>
+#include <set>
 #include <utility>
 
 namespace {
@@ -57,62 +58,28 @@ bool inside_free_region(const CGAL::Arr_point_location_result<Arrangement_2>::Ty
   return true;  // a vertex of a free region's outline
 }
 
-// Whether `p` lies strictly left of every halfedge of the outer boundary of
-// `f`: inside it when `f` has no holes.
-bool left_of_boundary(const Point_2& p, Face_const_handle f) {
-  const Arrangement_2::Ccb_halfedge_const_circulator first = f->outer_ccb();
-  Arrangement_2::Ccb_halfedge_const_circulator h = first;
-  do {
-    if (CGAL::orientation(h->source()->point(), h->target()->point(), p) !=
-        CGAL::LEFT_TURN)
-      return false;
-  } while (++h != first);
-  return true;
-}
-
 // A point inside the face: its vertex mean in doubles (short numbers, quick
 // to compare) when that lies inside a cell without holes, else the exact
 // vertex mean.
 Point_2 inner_point(Face_const_handle f) {
   if (f->number_of_inner_ccbs() == 0) {
     const Point_2 mean = Path_planner_algorithm::face_centroid(*f);
-    if (left_of_boundary(mean, f)) return mean;
+    if (strictly_inside_cell(mean, f)) return mean;
   }
   return exact_vertex_mean(f);
 }
 
-// Bounded faces in groups, joined one pair at a time.
-class Face_groups {
-public:
-  explicit Face_groups(const Arrangement_2& arr) {
-    index.reserve(arr.number_of_faces());
-    for (auto f = arr.faces_begin(); f != arr.faces_end(); ++f)
-      index.emplace(&*f, index.size());
-    parent.resize(index.size());
-    for (std::size_t i = 0; i < parent.size(); ++i) parent[i] = i;
+// Bounded faces in groups: those on the two sides of a wall of `walls` are
+// in one group.
+Disjoint_sets face_groups(const Arrangement_2& arr,
+                          const std::set<Halfedge_handle>& walls) {
+  Disjoint_sets groups(arr.faces_begin(), arr.faces_end());
+  for (const Halfedge_handle& wall : walls) {
+    const Face_handle a = wall->face(), b = wall->twin()->face();
+    if (!a->is_unbounded() && !b->is_unbounded()) groups.join(a, b);
   }
-
-  std::size_t size() const { return parent.size(); }
-
-  std::size_t find(Face_const_handle f) { return root(index.at(&*f)); }
-
-  void join(Face_const_handle a, Face_const_handle b) {
-    if (a->is_unbounded() || b->is_unbounded()) return;
-    parent[find(a)] = find(b);
-  }
-
-private:
-  std::size_t root(std::size_t i) {
-    while (parent[i] != i) {
-      parent[i] = parent[parent[i]];
-      i = parent[i];
-    }
-    return i;
-  }
-
-  std::unordered_map<const void*, std::size_t> index;
-  std::vector<std::size_t> parent;
-};
+  return groups;
+}
 
 }  // namespace
 
@@ -154,12 +121,10 @@ void forbid_faces_outside_free_regions(
   // Bounded faces on the two sides of a wall lie in one face of the
   // arrangement without walls, so they lie inside the same free regions:
   // one point per group of faces joined by walls is located.
-  Face_groups groups(arr);
-  for (const Halfedge_handle& wall : walls)
-    groups.join(wall->face(), wall->twin()->face());
+  Disjoint_sets groups = face_groups(arr, walls);
 
   std::vector<std::pair<Point_2, std::size_t>> samples;  // point, group
-  std::vector<bool> sampled(groups.size(), false);
+  std::vector<bool> sampled(groups.records(), false);
   for (Face_handle f = arr.faces_begin(); f != arr.faces_end(); ++f) {
     if (f->is_unbounded() || f->contained()) continue;
     const std::size_t group = groups.find(f);
@@ -183,7 +148,7 @@ void forbid_faces_outside_free_regions(
   CGAL::locate(region_set.arrangement(), points.begin(), points.end(),
                std::back_inserter(located));
 
-  std::vector<bool> outside(groups.size(), false);
+  std::vector<bool> outside(groups.records(), false);
   for (const auto& result : located) {
     if (inside_free_region(result.second)) continue;
     const auto sample = std::lower_bound(

@@ -11,6 +11,7 @@
 // side of an edge); a walk per wall would cross the arrangement once for
 // every wall.
 
+#include "planner/cell_interior.h"
 #include "planner/path_planner_algorithm.h"
 #include "planner/planning_steps.h"
 
@@ -37,20 +38,6 @@ bool on_wall(const Point_2& p, Halfedge_const_handle h) {
   if (p.x() != a.x()) return false;
   return a.y() < b.y() ? (a.y() < p.y() && p.y() < b.y())
                        : (b.y() < p.y() && p.y() < a.y());
-}
-
-// Whether `p` lies strictly inside the bounded face `f` without holes,
-// which is convex: strictly left of every halfedge of its boundary.
-bool strictly_inside_cell(const Point_2& p, Face_const_handle f) {
-  if (f->is_unbounded() || f->number_of_inner_ccbs() != 0) return false;
-  const Arrangement_2::Ccb_halfedge_const_circulator first = f->outer_ccb();
-  Arrangement_2::Ccb_halfedge_const_circulator h = first;
-  do {
-    if (CGAL::orientation(h->source()->point(), h->target()->point(), p) !=
-        CGAL::LEFT_TURN)
-      return false;
-  } while (++h != first);
-  return true;
 }
 
 // The flag of the face of `undecomposed` that holds `p`, as

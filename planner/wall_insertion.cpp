@@ -1,54 +1,21 @@
 #include "planner/wall_insertion.h"
 
+#include "planner/disjoint_sets.h"
+
 #include <CGAL/Arr_accessor.h>
 
-#include <numeric>
-#include <unordered_map>
 
 namespace {
 
 typedef CGAL::Arr_accessor<Arrangement_2> Accessor;
 
 // Connected components of the arrangement's vertices, with their sizes.
-class Components {
-public:
-  explicit Components(const Arrangement_2& arr) {
-    index.reserve(arr.number_of_vertices());
-    for (auto v = arr.vertices_begin(); v != arr.vertices_end(); ++v)
-      index.emplace(&*v, index.size());
-    parent.resize(index.size());
-    std::iota(parent.begin(), parent.end(), 0);
-    size.assign(index.size(), 1);
-    for (auto e = arr.edges_begin(); e != arr.edges_end(); ++e)
-      join(e->source(), e->target());
-  }
-
-  std::size_t find(Vertex_const_handle v) { return root(index.at(&*v)); }
-  std::size_t size_of(Vertex_const_handle v) { return size[find(v)]; }
-
-  // False when the two are in one component already.
-  bool join(Vertex_const_handle a, Vertex_const_handle b) {
-    std::size_t ra = find(a), rb = find(b);
-    if (ra == rb) return false;
-    if (size[ra] < size[rb]) std::swap(ra, rb);
-    parent[rb] = ra;
-    size[ra] += size[rb];
-    return true;
-  }
-
-private:
-  std::size_t root(std::size_t i) {
-    while (parent[i] != i) {
-      parent[i] = parent[parent[i]];
-      i = parent[i];
-    }
-    return i;
-  }
-
-  std::unordered_map<const void*, std::size_t> index;
-  std::vector<std::size_t> parent;
-  std::vector<std::size_t> size;
-};
+Disjoint_sets vertex_components(const Arrangement_2& arr) {
+  Disjoint_sets components(arr.vertices_begin(), arr.vertices_end());
+  for (auto e = arr.edges_begin(); e != arr.edges_end(); ++e)
+    components.join(e->source(), e->target());
+  return components;
+}
 
 // Where a vertical wall from `v` towards `toward` goes among the edges
 // around `v`: the halfedge into `v` after which it is put in (what the
@@ -168,7 +135,7 @@ std::vector<Halfedge_handle> insert_walls(Arrangement_2& arr,
   // Walls that join two components: no face is split; the hole that the
   // smaller component forms (if it is one) is merged into the other
   // boundary, which costs the length of the boundary merged.
-  Components components(arr);
+  Disjoint_sets components = vertex_components(arr);
   std::vector<bool> splits_a_face(walls.size(), false);
   for (std::size_t i = 0; i < walls.size(); ++i) {
     Vertex_handle a = walls[i].first, b = walls[i].second;
