@@ -19,6 +19,7 @@
 #include "planner/arrangement_digest.h"
 #include "planner/path_planner_algorithm.h"
 #include "planner/planning_steps.h"
+#include "planner/result_record.h"
 
 // Built with Duoglide's library, the benchmark also times its smoothing.
 #ifdef GLIDE_BENCH_SMOOTHING
@@ -144,6 +145,9 @@ bool parse_arguments(int argc, char** argv, Bench_options& options) {
 
 // The generator options that a record was made with: a record is only
 // compared with a run of the same problems.
+// Every size's record is headed by "k <size> <problem key>".
+const std::string record_prefix = "k ";
+
 std::string problem_key(const Generator_options& o, bool without_room) {
   std::ostringstream out;
   out << "seed " << o.seed << " robot " << static_cast<int>(o.robot)
@@ -153,12 +157,6 @@ std::string problem_key(const Generator_options& o, bool without_room) {
   return out.str();
 }
 
-void write_points(std::ostream& out, const char* name,
-                  const std::vector<Point_2>& points) {
-  out << name << ' ' << points.size() << '\n';
-  for (const Point_2& p : points) out << p << '\n';
-}
-
 // One size's record: its header line, the digest, the path and the
 // smoothed path.
 std::string path_record(int k, const Generator_options& o, bool without_room,
@@ -166,44 +164,11 @@ std::string path_record(int k, const Generator_options& o, bool without_room,
                         const std::vector<Point_2>& path,
                         const std::vector<Point_2>& smoothed) {
   std::ostringstream out;
-  out << "k " << k << ' ' << problem_key(o, without_room) << '\n' << digest
-      << '\n';
+  out << record_prefix << k << ' ' << problem_key(o, without_room) << '\n'
+      << digest << '\n';
   write_points(out, "path", path);
   write_points(out, "smoothed", smoothed);
   return out.str();
-}
-
-// The records of a file, by header line.
-std::map<std::string, std::string> read_records(const std::string& file) {
-  std::map<std::string, std::string> records;
-  std::ifstream in(file);
-  std::string line, header, body;
-  while (std::getline(in, line)) {
-    if (line.compare(0, 2, "k ") == 0) {
-      if (!header.empty()) records[header] = body;
-      header = line;
-      body = line + '\n';
-    } else if (!header.empty()) {
-      body += line + '\n';
-    }
-  }
-  if (!header.empty()) records[header] = body;
-  return records;
-}
-
-// The first line in which two records differ, for the report.
-std::string first_difference(const std::string& expected,
-                             const std::string& actual) {
-  std::istringstream a(expected), b(actual);
-  std::string la, lb;
-  for (int line = 1;; ++line) {
-    const bool more_a = static_cast<bool>(std::getline(a, la));
-    const bool more_b = static_cast<bool>(std::getline(b, lb));
-    if (!more_a && !more_b) return "";
-    if (!more_a || !more_b || la != lb)
-      return "line " + std::to_string(line) + ": recorded \"" + la +
-             "\", now \"" + lb + "\"";
-  }
 }
 
 // Without smoothing, only the part of a record before the smoothed path.
@@ -222,8 +187,9 @@ bool check_record(const Bench_options& options, int k,
   }
   if (options.record == Path_record::compare) {
     const std::string header = record.substr(0, record.find('\n'));
-    const auto records = read_records(options.record_file);
-    const auto found = records.find(header);
+    std::ifstream in(options.record_file);
+    const auto records = read_records(in, record_prefix);
+    const auto found = records.find(header.substr(record_prefix.size()));
     if (found == records.end()) {
       std::fprintf(stderr, "k = %d: no record for \"%s\" in %s\n", k,
                    header.c_str(), options.record_file.c_str());

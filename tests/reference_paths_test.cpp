@@ -17,6 +17,7 @@
 #include "planner/input_checks.h"
 #include "planner/planning_steps.h"
 #include "planner/problem_input.h"
+#include "planner/result_record.h"
 
 #include <CGAL/Random.h>
 #include <CGAL/exceptions.h>
@@ -91,12 +92,6 @@ bool case_input(const Reference_case& c, Plan_input& in) {
   in = from_problem(generate_problem(c.options));
   if (c.drop_room) in.room = Polygon_2();
   return true;
-}
-
-void write_points(std::ostream& out, const char* name,
-                  const std::vector<Point_2>& points) {
-  out << name << ' ' << points.size() << '\n';
-  for (const Point_2& p : points) out << p << '\n';
 }
 
 // Everything a run gives that must not change, as text.
@@ -229,36 +224,10 @@ std::vector<Reference_case> all_cases() {
 // The stored records, by case name.
 const std::map<std::string, std::string>& stored_records() {
   static const std::map<std::string, std::string> records = [] {
-    std::map<std::string, std::string> result;
     std::ifstream in(reference_file);
-    std::string line, name, body;
-    while (std::getline(in, line)) {
-      if (line.compare(0, 5, "case ") == 0) {
-        if (!name.empty()) result[name] = body;
-        name = line.substr(5);
-        body.clear();
-      }
-      if (!name.empty()) body += line + '\n';
-    }
-    if (!name.empty()) result[name] = body;
-    return result;
+    return read_records(in, "case ");
   }();
   return records;
-}
-
-// The first line where the two records differ.
-std::string first_difference(const std::string& expected,
-                             const std::string& actual) {
-  std::istringstream a(expected), b(actual);
-  std::string la, lb;
-  for (int line = 1;; ++line) {
-    const bool more_a = static_cast<bool>(std::getline(a, la));
-    const bool more_b = static_cast<bool>(std::getline(b, lb));
-    if (!more_a && !more_b) return "";
-    if (!more_a || !more_b || la != lb)
-      return "line " + std::to_string(line) + " of the case: recorded \"" +
-             la + "\", now \"" + lb + "\"";
-  }
 }
 
 class ReferencePathsTest : public ::testing::TestWithParam<Reference_case> {};
