@@ -79,8 +79,11 @@ bool shortcut_blocked(Arrangement_2& arr, const Point_2& p, const Point_2& q);
 
 // ---- Path text -----------------------------------------------------------
 
-// The count, one blank, then each point as "x y" in doubles with the
-// stream's default six significant digits, each followed by std::endl.
+// The count, one blank, then each point as "x y", each followed by
+// std::endl. A coordinate is the double nearest to it, written as the
+// stream's default six significant digits give it when that text reads back
+// as the same double, else with the fewest more digits that do: the text
+// reads back as the planned path wherever its points are doubles.
 void write_path(std::ostream& out, const std::vector<Point_2>& path);
 
 // "There is no path from <s> to <t>" with the points as exact rationals.
