@@ -39,7 +39,8 @@ Face_const_handle face_at_vertex(Vertex_const_handle v) {
 
 Point_2 exact_point(double x, double y) { return Point_2(x, y); }
 
-void add_once(Face_const_handle f, std::vector<Face_const_handle>& faces) {
+void add_face_once(Face_const_handle f,
+                   std::vector<Face_const_handle>& faces) {
   if (std::find(faces.begin(), faces.end(), f) == faces.end())
     faces.push_back(f);
 }
@@ -56,8 +57,8 @@ std::vector<Face_const_handle> faces_holding(const Arrangement_2& arr,
   if (const Halfedge_const_handle* h =
           boost::get<Halfedge_const_handle>(&located)) {
     faces.push_back(face_beside_edge(*h));
-    add_once((*h)->face(), faces);
-    add_once((*h)->twin()->face(), faces);
+    add_face_once((*h)->face(), faces);
+    add_face_once((*h)->twin()->face(), faces);
     return faces;
   }
   const Vertex_const_handle* v = boost::get<Vertex_const_handle>(&located);
@@ -68,7 +69,7 @@ std::vector<Face_const_handle> faces_holding(const Arrangement_2& arr,
       (*v)->incident_halfedges();
   Arrangement_2::Halfedge_around_vertex_const_circulator h = first;
   do {
-    add_once(h->face(), faces);
+    add_face_once(h->face(), faces);
   } while (++h != first);
   return faces;
 }
