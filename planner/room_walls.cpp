@@ -20,14 +20,16 @@
 namespace {
 
 // Convex pieces whose union is the counter-clockwise polygon: the polygon
-// itself when it is convex.
+// itself when it is convex. Greene's sweep-based partition takes
+// O(n log n) time in the robot's size, where the triangulation-based
+// approximate partition grows with its square.
 std::vector<Polygon_2> convex_pieces(const Polygon_2& polygon) {
   if (polygon.is_convex()) return {polygon};
   typedef CGAL::Partition_traits_2<Kernel>::Polygon_2 Partition_polygon;
   std::vector<Partition_polygon> parts;
-  CGAL::approx_convex_partition_2(polygon.vertices_begin(),
-                                  polygon.vertices_end(),
-                                  std::back_inserter(parts));
+  CGAL::greene_approx_convex_partition_2(polygon.vertices_begin(),
+                                         polygon.vertices_end(),
+                                         std::back_inserter(parts));
   std::vector<Polygon_2> pieces;
   pieces.reserve(parts.size());
   for (const Partition_polygon& part : parts)
