@@ -12,6 +12,7 @@
 #include "planner/planning_steps.h"
 #include "planner/problem_input.h"
 #include "tests/support/one_join_room_walls.h"
+#include "tests/support/problem_files.h"
 
 #include <CGAL/Boolean_set_operations_2.h>
 #include <CGAL/exceptions.h>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -111,15 +113,9 @@ std::vector<Walls_case> generated_cases() {
 // Every problem file of the tests and the examples that reads cleanly in
 // the exact format and passes the input checks.
 std::vector<Walls_case> file_cases() {
-  std::vector<std::string> files;
-  for (const char* dir : {GLIDE_FIXTURES, GLIDE_EXAMPLES})
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-      if (entry.path().extension() == ".txt" &&
-          entry.path().filename() != "reference_paths.txt")
-        files.push_back(entry.path().string());
-  std::sort(files.begin(), files.end());
   std::vector<Walls_case> list;
-  for (const std::string& file : files) {
+  for (const std::string& file :
+       problem_files_in({GLIDE_FIXTURES, GLIDE_EXAMPLES})) {
     std::ifstream in(file);
     Read_report report;
     const Problem_input p = read_problem(in, report);
