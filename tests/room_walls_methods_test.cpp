@@ -26,6 +26,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -110,6 +111,53 @@ std::vector<Walls_case> generated_cases() {
   return list;
 }
 
+// A corridor 10 high with `k` chambers below it, each behind a neck too
+// narrow for a unit square, and `k` pockets of the outside reaching into it
+// from above, also behind such necks: the swept walls have k + 1 holes
+// inside the room (the corridor and the chambers) and k outside it (the
+// pockets), enough for the batched inside-the-room test.
+Problem_input chambered_room(int k) {
+  Polygon_2 room;
+  room.push_back(Point_2(0, 0));
+  for (int i = 0; i < k; ++i) {
+    const double x = 2 + 5 * i;
+    for (const auto& v : {std::make_pair(x, 0.0), {x, -1.0}, {x - 1.25, -1.0},
+                          {x - 1.25, -4.0}, {x + 1.75, -4.0}, {x + 1.75, -1.0},
+                          {x + 0.5, -1.0}, {x + 0.5, 0.0}})
+      room.push_back(Point_2(v.first, v.second));
+  }
+  const double length = 5 * k + 5;
+  room.push_back(Point_2(length, 0));
+  room.push_back(Point_2(length, 10));
+  for (int i = k - 1; i >= 0; --i) {
+    const double x = 2 + 5 * i;
+    for (const auto& v : {std::make_pair(x + 0.5, 10.0), {x + 0.5, 9.0},
+                          {x + 1.75, 9.0}, {x + 1.75, 6.0}, {x - 1.25, 6.0},
+                          {x - 1.25, 9.0}, {x, 9.0}, {x, 10.0}})
+      room.push_back(Point_2(v.first, v.second));
+  }
+  room.push_back(Point_2(0, 10));
+  Problem_input p;
+  p.set_room(room);
+  Polygon_2 square;
+  for (const auto& v : {std::make_pair(-0.5, -0.5), {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}})
+    square.push_back(Point_2(v.first, v.second));
+  p.set_robot(square);
+  p.set_source(Point_2(Number_type(1013, 1000), Number_type(3)));
+  p.set_target(Point_2(Number_type(length) - Number_type(1013, 1000), Number_type(3)));
+  return p;
+}
+
+TEST(RoomWalls, HolesOutsideTheRoomAreLeftOutAmongMany) {
+  for (int k : {1, 6}) {
+    const Problem_input p = chambered_room(k);
+    ASSERT_TRUE(p.get_room().is_simple());
+    std::vector<Polygon_2> regions;
+    add_room_walls(reflect_robot(p.get_robot()), p.get_room(), regions);
+    EXPECT_EQ(regions.size(), static_cast<std::size_t>(k + 1)) << "k = " << k;
+  }
+}
+
 // Every problem file of the tests and the examples that reads cleanly in
 // the exact format and passes the input checks.
 std::vector<Walls_case> file_cases() {
@@ -160,6 +208,11 @@ TEST_P(RoomWallsMethodsTest, SameFreeRegionsAndPathsAsOneJoinPerEdge) {
 INSTANTIATE_TEST_SUITE_P(Generated, RoomWallsMethodsTest,
                          ::testing::ValuesIn(generated_cases()),
                          [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Chambers, RoomWallsMethodsTest,
+    ::testing::Values(Walls_case{"OneChamber", chambered_room(1)},
+                      Walls_case{"SixChambers", chambered_room(6)}),
+    [](const auto& info) { return info.param.name; });
 INSTANTIATE_TEST_SUITE_P(Files, RoomWallsMethodsTest,
                          ::testing::ValuesIn(file_cases()),
                          [](const auto& info) { return info.param.name; });
