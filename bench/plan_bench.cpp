@@ -1,12 +1,19 @@
 // Times each step of a planning run on generated problems of growing size.
 //
-//   plan_bench [--sizes 10,20,50,...] [--seed N] [--robot square|triangle|l]
-//              [--room rectangle|notched|walled] [--across-walls F]
+//   plan_bench [--vary obstacles|room|robot] [--sizes 10,20,50,...]
+//              [--seed N] [--robot square|triangle|l|round]
+//              [--robot-vertices N] [--obstacles K]
+//              [--room rectangle|notched|walled|comb|round|zigzag]
+//              [--room-vertices N] [--across-walls F]
 //              [--no-room] [--no-smooth]
 //              [--write-paths FILE | --compare-paths FILE]
 //
-// Each size runs in a child process of its own, so that its peak memory is
-// its own. Prints one row per size: the seconds spent in each step, the size
+// The sizes are the obstacle count (the default), the room's vertex count
+// (--vary room: comb, round or zig-zag rooms) or the vertex count of a
+// nearly round robot (--vary robot). Each size runs in a child process of
+// its own, so that its peak memory is its own. Prints one row per size: the
+// obstacle count, the room's and the robot's vertex counts, the seconds
+// spent in each step, the size
 // of the arrangement (vertices/edges/faces) before and after the
 // decomposition, the number of walls, the path's points, the peak resident
 // memory and the smoothing time; then the growth ratios of the whole run.
@@ -63,9 +70,15 @@ private:
 
 enum class Path_record { none, write, compare };
 
+// What the sizes count.
+enum class Dimension { obstacles, room, robot };
+
 struct Bench_options {
-  std::vector<int> sizes = {10, 20, 50, 100, 200, 500, 1000};
+  Dimension dimension = Dimension::obstacles;
+  std::vector<int> sizes;  // empty: the dimension's default sizes
   Generator_options problem;
+  bool obstacles_given = false;
+  bool room_given = false;
   bool smooth = true;
   bool without_room = false;  // as Duoglide plans without its room option
   Path_record record = Path_record::none;
@@ -100,6 +113,28 @@ bool parse_sizes(const std::string& text, std::vector<int>& sizes) {
   return !sizes.empty();
 }
 
+// The sizes and the problem that each dimension runs when the command line
+// does not say: obstacles 10 .. 1000; comb rooms of 204 to 20,004 vertices
+// with one obstacle; round robots of 8 to 64 vertices among 100 obstacles.
+void set_dimension_defaults(Bench_options& options) {
+  Generator_options& problem = options.problem;
+  switch (options.dimension) {
+    case Dimension::obstacles:
+      if (options.sizes.empty()) options.sizes = {10, 20, 50, 100, 200, 500, 1000};
+      break;
+    case Dimension::room:
+      if (options.sizes.empty()) options.sizes = {204, 2004, 20004};
+      if (!options.room_given) problem.room = Room_shape::comb;
+      if (!options.obstacles_given) problem.obstacles = 1;
+      break;
+    case Dimension::robot:
+      if (options.sizes.empty()) options.sizes = {8, 16, 32, 64};
+      problem.robot = Robot_shape::round;
+      if (!options.obstacles_given) problem.obstacles = 100;
+      break;
+  }
+}
+
 bool parse_arguments(int argc, char** argv, Bench_options& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -115,18 +150,35 @@ bool parse_arguments(int argc, char** argv, Bench_options& options) {
     const std::string value = has_value ? argv[i + 1] : "";
     if (arg == "--sizes" && has_value) {
       if (!parse_sizes(value, options.sizes)) return false;
+    } else if (arg == "--vary" && has_value) {
+      if (value == "obstacles") options.dimension = Dimension::obstacles;
+      else if (value == "room") options.dimension = Dimension::room;
+      else if (value == "robot") options.dimension = Dimension::robot;
+      else return false;
+    } else if (arg == "--obstacles" && has_value) {
+      options.problem.obstacles = std::atoi(value.c_str());
+      options.obstacles_given = true;
+    } else if (arg == "--robot-vertices" && has_value) {
+      options.problem.robot_vertices = std::atoi(value.c_str());
+    } else if (arg == "--room-vertices" && has_value) {
+      options.problem.room_vertices = std::atoi(value.c_str());
     } else if (arg == "--seed" && has_value) {
       options.problem.seed = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 10));
     } else if (arg == "--robot" && has_value) {
       if (value == "square") options.problem.robot = Robot_shape::square;
       else if (value == "triangle") options.problem.robot = Robot_shape::triangle;
       else if (value == "l") options.problem.robot = Robot_shape::l_shape;
+      else if (value == "round") options.problem.robot = Robot_shape::round;
       else return false;
     } else if (arg == "--room" && has_value) {
       if (value == "rectangle") options.problem.room = Room_shape::rectangle;
       else if (value == "notched") options.problem.room = Room_shape::notched;
       else if (value == "walled") options.problem.room = Room_shape::walled;
+      else if (value == "comb") options.problem.room = Room_shape::comb;
+      else if (value == "round") options.problem.room = Room_shape::round;
+      else if (value == "zigzag") options.problem.room = Room_shape::zigzag;
       else return false;
+      options.room_given = true;
     } else if (arg == "--across-walls" && has_value) {
       options.problem.across_walls = std::strtod(value.c_str(), nullptr);
     } else if (arg == "--write-paths" && has_value) {
@@ -140,6 +192,7 @@ bool parse_arguments(int argc, char** argv, Bench_options& options) {
     }
     ++i;
   }
+  set_dimension_defaults(options);
   return true;
 }
 
@@ -153,6 +206,11 @@ std::string problem_key(const Generator_options& o, bool without_room) {
   out << "seed " << o.seed << " robot " << static_cast<int>(o.robot)
       << " room " << static_cast<int>(o.room) << " across-walls "
       << o.across_walls;
+  if (o.robot == Robot_shape::round)
+    out << " robot-vertices " << o.robot_vertices;
+  if (o.room == Room_shape::comb || o.room == Room_shape::round ||
+      o.room == Room_shape::zigzag)
+    out << " room-vertices " << o.room_vertices << " obstacles " << o.obstacles;
   if (without_room) out << " without room";
   return out.str();
 }
@@ -217,7 +275,11 @@ double peak_memory_mb() {
 // and total times go back to the parent through `report`.
 bool bench_one(int k, const Bench_options& options, FILE* report) {
   Generator_options o = options.problem;
-  o.obstacles = k;
+  switch (options.dimension) {
+    case Dimension::obstacles: o.obstacles = k; break;
+    case Dimension::room: o.room_vertices = k; break;
+    case Dimension::robot: o.robot_vertices = k; break;
+  }
   Problem_input problem = generate_problem(o);
   if (options.without_room) problem.set_room(Polygon_2());
 
@@ -277,9 +339,10 @@ bool bench_one(int k, const Bench_options& options, FILE* report) {
                       path_record(k, o, options.without_room,
                                   arrangement_digest(arr), path, smoothed));
 
-  std::printf("%6d %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f  %-18s %-18s "
-              "%6zu %5zu %8.1f %8.3f%s\n",
-              k, t_c_obstacles, t_free_regions, t_arrangement, t_decomposition,
+  std::printf("%6zu %6zu %6zu %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f  "
+              "%-18s %-18s %6zu %5zu %8.1f %8.3f%s\n",
+              problem.get_obstacles().size(), problem.get_room().size(),
+              problem.get_robot().size(), t_c_obstacles, t_free_regions, t_arrangement, t_decomposition,
               t_repair, t_outside, t_path, total, before.c_str(),
               after.c_str(), walls.size() / 2, path.size(), peak_memory_mb(),
               t_smooth, ok ? "" : "  PATHS DIFFER");
@@ -323,7 +386,26 @@ const Size_result* find_size(const std::vector<Size_result>& results, int k) {
   return nullptr;
 }
 
-void print_ratios(const std::vector<Size_result>& results) {
+// Growth of the total from each size to the next.
+void print_steps(const std::vector<Size_result>& results, const char* name,
+                 const char* target) {
+  for (std::size_t i = 1; i < results.size(); ++i)
+    if (results[i - 1].total > 0 && results[i].total > 0)
+      std::printf("total(%s %d) / total(%s %d) = %.1f%s\n", name,
+                  results[i].k, name, results[i - 1].k,
+                  results[i].total / results[i - 1].total, target);
+}
+
+void print_ratios(const Bench_options& options,
+                  const std::vector<Size_result>& results) {
+  if (options.dimension == Dimension::room) {
+    print_steps(results, "room", " (target at most 15 per tenfold size)");
+    return;
+  }
+  if (options.dimension == Dimension::robot) {
+    print_steps(results, "robot", "");
+    return;
+  }
   const Size_result* small = find_size(results, 100);
   const Size_result* large = find_size(results, 1000);
   if (large != nullptr)
@@ -339,8 +421,12 @@ void print_ratios(const std::vector<Size_result>& results) {
 int main(int argc, char** argv) {
   Bench_options options;
   if (!parse_arguments(argc, argv, options)) {
-    std::cerr << "usage: plan_bench [--sizes 10,20,50] [--seed N] "
-                 "[--robot square|triangle|l] [--room rectangle|notched|walled] "
+    std::cerr << "usage: plan_bench [--vary obstacles|room|robot] "
+                 "[--sizes 10,20,50] [--seed N] "
+                 "[--robot square|triangle|l|round] [--robot-vertices N] "
+                 "[--obstacles K] "
+                 "[--room rectangle|notched|walled|comb|round|zigzag] "
+                 "[--room-vertices N] "
                  "[--across-walls F] [--no-room] [--no-smooth] "
                  "[--write-paths FILE | --compare-paths FILE]"
               << std::endl;
@@ -357,8 +443,9 @@ int main(int argc, char** argv) {
   std::printf("seconds per step; arrangement as vertices/edges/faces; path in "
               "points (1: no path, 0: source or target not free); peak "
               "resident memory in MB; smoothing not in the total\n");
-  std::printf("%6s %8s %8s %8s %8s %8s %8s %8s %8s  %-18s %-18s %6s %5s %8s %8s\n",
-              "k", "c-obst", "free-reg", "arrange", "decomp", "repair",
+  std::printf("%6s %6s %6s %8s %8s %8s %8s %8s %8s %8s %8s  %-18s %-18s %6s %5s "
+              "%8s %8s\n",
+              "k", "room", "robot", "c-obst", "free-reg", "arrange", "decomp", "repair",
               "outside", "path", "total", "before", "after", "walls", "path",
               "peak-MB", "smooth");
   std::vector<Size_result> results;
@@ -367,7 +454,7 @@ int main(int argc, char** argv) {
     results.push_back(run_size(k, options));
     all_ok = all_ok && results.back().ok;
   }
-  print_ratios(results);
+  print_ratios(options, results);
   if (options.record == Path_record::compare)
     std::printf(all_ok ? "paths: same as the record\n"
                        : "paths: DIFFER from the record\n");

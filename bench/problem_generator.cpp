@@ -3,6 +3,7 @@
 // library's distributions.
 
 #include "bench/problem_generator.h"
+#include "bench/large_rooms.h"
 
 #include <CGAL/Bbox_2.h>
 #include <CGAL/convex_hull_2.h>
@@ -45,19 +46,6 @@ Polygon_2 polygon(std::initializer_list<std::pair<double, double>> points) {
   Polygon_2 result;
   for (const auto& p : points) result.push_back(Point_2(p.first, p.second));
   return result;
-}
-
-Polygon_2 make_robot(Robot_shape shape) {
-  switch (shape) {
-    case Robot_shape::triangle:
-      return polygon({{-0.5, -0.375}, {0.5, -0.375}, {0, 0.5}});
-    case Robot_shape::l_shape:
-      return polygon({{-0.5, -0.5}, {0.5, -0.5}, {0.5, -0.125},
-                      {-0.125, -0.125}, {-0.125, 0.5}, {-0.5, 0.5}});
-    case Robot_shape::square:
-    default:
-      return polygon({{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}});
-  }
 }
 
 // An opening of an inner wall: its centre.
@@ -173,6 +161,32 @@ bool inside(const Polygon_2& polygon, const Point_2& p) {
 
 }  // namespace
 
+Polygon_2 make_robot(const Generator_options& options) {
+  switch (options.robot) {
+    case Robot_shape::triangle:
+      return polygon({{-0.5, -0.375}, {0.5, -0.375}, {0, 0.5}});
+    case Robot_shape::l_shape:
+      return polygon({{-0.5, -0.5}, {0.5, -0.5}, {0.5, -0.125},
+                      {-0.125, -0.125}, {-0.125, 0.5}, {-0.5, 0.5}});
+    case Robot_shape::round: {
+      // On a fine grid, so that the hull keeps (nearly) every point.
+      const int n = std::max(3, options.robot_vertices);
+      std::vector<Point_2> points;
+      for (int i = 0; i < n; ++i) {
+        const double angle = 2 * pi * i / n;
+        points.push_back(Point_2(std::round(0.5 * std::cos(angle) * 4096) / 4096,
+                                 std::round(0.5 * std::sin(angle) * 4096) / 4096));
+      }
+      Polygon_2 hull;
+      CGAL::convex_hull_2(points.begin(), points.end(), std::back_inserter(hull));
+      return hull;
+    }
+    case Robot_shape::square:
+    default:
+      return polygon({{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}});
+  }
+}
+
 bool robot_clear_at(const Problem_input& problem, const Point_2& position) {
   const Polygon_2 robot =
       translate_polygon(problem.get_robot(), position - CGAL::ORIGIN);
@@ -193,12 +207,17 @@ bool robot_clear_at(const Problem_input& problem, const Point_2& position) {
 }
 
 Problem_input generate_problem(const Generator_options& options) {
+  if (is_large_room(options.room)) {
+    Problem_input problem = generate_large_room_problem(options);
+    problem.set_robot(make_robot(options));
+    return problem;
+  }
   Random random(options.seed);
   const int k = std::max(0, options.obstacles);
   const double side = 4 * std::ceil(std::sqrt(static_cast<double>(k))) + 8;
 
   Problem_input problem;
-  problem.set_robot(make_robot(options.robot));
+  problem.set_robot(make_robot(options));
   std::vector<Door> doors;
   problem.set_room(make_room(options, side, random, doors));
 

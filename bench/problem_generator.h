@@ -8,13 +8,16 @@
 #include "planner/kernel.h"
 #include "planner/problem_input.h"
 
-enum class Robot_shape { square, triangle, l_shape };
-enum class Room_shape { rectangle, notched, walled };
+enum class Robot_shape { square, triangle, l_shape, round };
+enum class Room_shape { rectangle, notched, walled, comb, round, zigzag };
 
 struct Generator_options {
   int obstacles = 10;
   unsigned seed = 1;
   Robot_shape robot = Robot_shape::square;
+  // round: a convex polygon of about this many vertices on a circle of
+  // diameter one.
+  int robot_vertices = 16;
   // notched: a rectangle whose walls have rectangular dents into the room.
   Room_shape room = Room_shape::rectangle;
   // Share of the obstacles placed on a wall, partly outside the room (0..1).
@@ -30,6 +33,10 @@ struct Generator_options {
   // Share of the obstacles placed at a door, where they may narrow or close
   // it (0..1; walled rooms only).
   double near_doors = 0.0;
+  // comb, round, zigzag: rooms whose size is their vertex count, about
+  // `room_vertices` (see large_rooms.h); `obstacles` small obstacles along
+  // the way, and source and target at the two ends.
+  int room_vertices = 200;
 };
 
 // A room sized for the obstacle count (side about 4 * sqrt(k)), k small
@@ -39,7 +46,13 @@ struct Generator_options {
 // robot lies strictly inside the room and touches no obstacle. A path
 // between them may or may not exist. Every coordinate is a double, so the
 // problem can be written in either text format without loss.
+// Rooms of the shapes comb, round and zigzag are sized by their vertex
+// count instead.
 Problem_input generate_problem(const Generator_options& options);
+
+// The robot of the chosen shape, about one unit across, its reference point
+// near its middle.
+Polygon_2 make_robot(const Generator_options& options);
 
 // Whether the robot placed at `position` lies strictly inside the room and
 // touches no obstacle (closed sets: touching counts).

@@ -4,11 +4,11 @@
 
 #include "planner/cell_interior.h"
 #include "planner/disjoint_sets.h"
+#include "planner/outline_insertion.h"
 #include "planner/path_planner_algorithm.h"
 #include "planner/planning_steps.h"
 
 #include <CGAL/Arr_batched_point_location.h>
-#include <CGAL/Arr_observer.h>
 #include <CGAL/Arr_point_location_result.h>
 
 #include <algorithm>
@@ -17,19 +17,6 @@
 #include <utility>
 
 namespace {
-
-// While it is attached, every face that an insertion splits off takes the
-// flag of the face it was split from: a piece cut off a configuration-space
-// obstacle stays forbidden, a piece cut off free space stays free.
-class Split_flag_keeper : public CGAL::Arr_observer<Arrangement_2> {
-public:
-  explicit Split_flag_keeper(Arrangement_2& arr)
-      : CGAL::Arr_observer<Arrangement_2>(arr) {}
-
-  void after_split_face(Face_handle f, Face_handle new_f, bool) override {
-    new_f->set_contained(f->contained());
-  }
-};
 
 // Exact mean of a face's outer-boundary vertices. For a convex face it lies
 // strictly inside.
@@ -89,14 +76,17 @@ void build_arrangement(const std::vector<Polygon_with_holes_2>& c_obstacles,
   Polygon_set_2 obstacles_union;
   if (!c_obstacles.empty())
     obstacles_union.join(c_obstacles.begin(), c_obstacles.end());
-  // The set operation builds a new arrangement object, so the observer is
-  // attached to the copy only afterwards.
-  arr = obstacles_union.arrangement();
-  Split_flag_keeper keeper(arr);
-  for (const Polygon_2& region : free_regions) {
-    const std::vector<Arr_segment_2> edges(region.edges_begin(),
-                                           region.edges_end());
-    CGAL::insert(arr, edges.begin(), edges.end());
+  // Short outlines, as most rooms give, are swept straight into the union's
+  // arrangement, one sweep over it per region; long ones, whose direct
+  // insertion is quadratic in their length, are overlaid with it.
+  std::size_t outline_edges = 0;
+  for (const Polygon_2& region : free_regions) outline_edges += region.size();
+  const std::size_t few_regions = 8, short_outlines = 256;
+  if (free_regions.size() <= few_regions && outline_edges <= short_outlines) {
+    arr = obstacles_union.arrangement();
+    insert_outlines(arr, free_regions);
+  } else {
+    overlay_outlines(obstacles_union.arrangement(), free_regions, arr);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "planner/planning_steps.h"
 #include "planner/problem_input.h"
 #include "planner/result_record.h"
+#include "tests/support/problem_files.h"
 
 #include <CGAL/Random.h>
 #include <CGAL/exceptions.h>
@@ -184,15 +185,8 @@ std::vector<Reference_case> generated_cases() {
 }
 
 std::vector<Reference_case> file_cases() {
-  std::vector<std::string> files;
-  for (const char* dir : {GLIDE_FIXTURES, GLIDE_EXAMPLES}) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, error))
-      if (entry.path().extension() == ".txt" &&
-          entry.path().filename() != "reference_paths.txt")
-        files.push_back(entry.path().string());
-  }
-  std::sort(files.begin(), files.end());
+  const std::vector<std::string> files =
+      problem_files_in({GLIDE_FIXTURES, GLIDE_EXAMPLES});
   std::vector<Reference_case> cases;
   for (const std::string& file : files) {
     const std::string base = std::filesystem::path(file).filename().string();

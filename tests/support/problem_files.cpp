@@ -1,5 +1,7 @@
 #include "tests/support/problem_files.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <iomanip>
 #include <limits>
 #include <sstream>
@@ -50,4 +52,19 @@ bool double_problem_text(const Problem_input& problem, std::string& text) {
   out << problem.get_source() << "\n" << problem.get_target() << "\n";
   text = out.str();
   return true;
+}
+
+std::vector<std::string> problem_files_in(
+    std::initializer_list<const char*> folders) {
+  std::vector<std::string> files;
+  for (const char* folder : folders) {
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(folder, error))
+      if (entry.path().extension() == ".txt" &&
+          entry.path().filename() != "reference_paths.txt")
+        files.push_back(entry.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
 }

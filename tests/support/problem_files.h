@@ -6,7 +6,9 @@
 
 #include "planner/problem_input.h"
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 // Sologlide's format: the room, the obstacles, the robot, the source and the
 // target, every number an exact fraction.
@@ -17,5 +19,10 @@ std::string exact_problem_text(const Problem_input& problem);
 // as the same double), the source and the target as exact fractions. False,
 // with `text` untouched, when some vertex is not a double.
 bool double_problem_text(const Problem_input& problem, std::string& text);
+
+// The problem files (*.txt, the reference record left out) in the given
+// folders, sorted by path; a folder that cannot be read gives none.
+std::vector<std::string> problem_files_in(
+    std::initializer_list<const char*> folders);
 
 #endif

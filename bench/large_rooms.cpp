@@ -1,0 +1,122 @@
+// Comb, round and zig-zag rooms of a chosen vertex count.
+
+#include "bench/large_rooms.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const double full_turn = 6.28318530717958647692;
+// Added to the ends' coordinates so that they share none with a vertex.
+const double off_grid = 0.0123456789;
+
+Point_2 point_on_grid(double x, double y) {
+  return Point_2(std::round(x * 256) / 256, std::round(y * 256) / 256);
+}
+
+// A square of half-side `half` around (x, y), counter-clockwise.
+Polygon_2 small_square(double x, double y, double half) {
+  Polygon_2 square;
+  square.push_back(point_on_grid(x - half, y - half));
+  square.push_back(point_on_grid(x + half, y - half));
+  square.push_back(point_on_grid(x + half, y + half));
+  square.push_back(point_on_grid(x - half, y + half));
+  return square;
+}
+
+void comb(const Generator_options& o, Problem_input& problem) {
+  const int teeth = std::max(1, (o.room_vertices - 4) / 4);
+  const double height = 3.5, pitch = 3, width = 2, depth = 2;
+  const double length = teeth * pitch + 2;
+  Polygon_2 room;
+  room.push_back(Point_2(0, 0));
+  for (int i = 0; i < teeth; ++i) {
+    const double left = 1.5 + i * pitch;
+    room.push_back(Point_2(left, 0));
+    room.push_back(Point_2(left, -depth));
+    room.push_back(Point_2(left + width, -depth));
+    room.push_back(Point_2(left + width, 0));
+  }
+  room.push_back(Point_2(length, 0));
+  room.push_back(Point_2(length, height));
+  room.push_back(Point_2(0, height));
+  problem.set_room(room);
+  std::vector<Polygon_2> obstacles;
+  for (int i = 0; i < o.obstacles; ++i)
+    obstacles.push_back(small_square(length * (i + 0.5) / o.obstacles,
+                                     height - 0.45, 0.25));
+  problem.set_obstacles(obstacles);
+  problem.set_source(Point_2(0.75 + off_grid, 1.5 + off_grid));
+  problem.set_target(Point_2(length - 0.75 - off_grid, 1.5 - off_grid));
+}
+
+void round_room(const Generator_options& o, Problem_input& problem) {
+  const int n = std::max(8, o.room_vertices);
+  const double radius = std::max(8.0, n / full_turn);
+  Polygon_2 room;
+  for (int i = 0; i < n; ++i) {
+    const double angle = full_turn * i / n;
+    room.push_back(point_on_grid(radius * std::cos(angle),
+                                 radius * std::sin(angle)));
+  }
+  problem.set_room(room);
+  std::vector<Polygon_2> obstacles;
+  for (int i = 0; i < o.obstacles; ++i) {
+    const double angle = full_turn * (i + 0.25) / o.obstacles;
+    obstacles.push_back(small_square(0.6 * radius * std::cos(angle),
+                                     0.6 * radius * std::sin(angle), 0.25));
+  }
+  problem.set_obstacles(obstacles);
+  problem.set_source(Point_2(-radius + 2 + off_grid, off_grid));
+  problem.set_target(Point_2(radius - 2 - off_grid, -off_grid));
+}
+
+void zigzag(const Generator_options& o, Problem_input& problem) {
+  const int segments = std::max(2, o.room_vertices / 2 - 1);
+  const double step = 3, half = 1.5;
+  // The centre line's vertex j is (j * step, 0 or step).
+  auto centre_y = [&](int j) { return (j % 2) * step; };
+  Polygon_2 room;
+  for (int j = 0; j <= segments; ++j)
+    room.push_back(Point_2(j * step, centre_y(j) - half));
+  for (int j = segments; j >= 0; --j)
+    room.push_back(Point_2(j * step, centre_y(j) + half));
+  problem.set_room(room);
+  std::vector<Polygon_2> obstacles;
+  for (int i = 0; i < o.obstacles; ++i) {
+    const int j = std::min(segments - 1, (2 * i + 1) * segments / (2 * o.obstacles));
+    const double x = (j + 0.5) * step;
+    const double y = (centre_y(j) + centre_y(j + 1)) / 2;
+    obstacles.push_back(small_square(x, y + 1.1, 0.2));
+  }
+  problem.set_obstacles(obstacles);
+  // On the centre line of the first and the last segment.
+  auto on_centre = [&](int j, double t) {
+    return Point_2((j + t) * step,
+                   centre_y(j) + t * (centre_y(j + 1) - centre_y(j)));
+  };
+  problem.set_source(on_centre(0, 0.5 + off_grid));
+  problem.set_target(on_centre(segments - 1, 0.5 - off_grid));
+}
+
+}  // namespace
+
+bool is_large_room(Room_shape room) {
+  return room == Room_shape::comb || room == Room_shape::round ||
+         room == Room_shape::zigzag;
+}
+
+Problem_input generate_large_room_problem(const Generator_options& options) {
+  Problem_input problem;
+  Generator_options o = options;
+  o.obstacles = std::max(0, o.obstacles);
+  switch (o.room) {
+    case Room_shape::round: round_room(o, problem); break;
+    case Room_shape::zigzag: zigzag(o, problem); break;
+    case Room_shape::comb:
+    default: comb(o, problem); break;
+  }
+  return problem;
+}

@@ -1,0 +1,26 @@
+#ifndef GLIDE_BENCH_LARGE_ROOMS_H
+#define GLIDE_BENCH_LARGE_ROOMS_H
+
+// Rooms sized by their vertex count, for measuring how planning grows with
+// the room's size:
+//
+// - comb: a corridor 3.5 high along the x-axis whose bottom wall has n
+//   rectangular teeth (2 wide, 2 deep, one every 3 units) pointing out of
+//   it, 4n + 4 vertices;
+// - round: a regular polygon with edges about one unit long, its vertices
+//   rounded to the grid of 1/256 (nearly round, not exactly convex);
+// - zigzag: a corridor 3 high (measured vertically) along a zig-zag line of
+//   45-degree segments, 2m + 2 vertices for m segments.
+//
+// Obstacles are small squares set along the way so that a robot one unit
+// across passes them; source and target lie at the two ends, off the grid.
+
+#include "bench/problem_generator.h"
+
+bool is_large_room(Room_shape room);
+
+// Room, obstacles, source and target of such a room; the robot is left to
+// the caller.
+Problem_input generate_large_room_problem(const Generator_options& options);
+
+#endif
