@@ -5,7 +5,7 @@
 // programs plan through `plan_steps`; the steps are also callable one by one
 // (the benchmark times them).
 
-#include "types.h"
+#include "planner/types.h"
 
 #include <iosfwd>
 #include <set>
