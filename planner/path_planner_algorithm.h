@@ -5,9 +5,9 @@
 // of its steps (which use no object state, so that Duoglide calls them on
 // values of its own), and the roadmap's weight map.
 
-#include "problem_info.h"
-#include "problem_input.h"
-#include "types.h"
+#include "planner/problem_info.h"
+#include "planner/problem_input.h"
+#include "planner/types.h"
 
 #include <boost/optional.hpp>
 #include <boost/property_map/property_map.hpp>
@@ -42,6 +42,7 @@ public:
   static void add_vertical_decomposition(Arrangement_2& arr,
                                          std::set<Halfedge_handle>& walls);
   // One wall from `v` to `feature`; the null handle when none is added.
+  // The plain form that the planner's faster insert_walls is checked against.
   static Halfedge_handle add_vertical_segment(Arrangement_2& arr,
                                               Vertex_handle v,
                                               const Decomposition_feature& feature);
@@ -69,6 +70,8 @@ private:
 };
 
 // The weight of a roadmap edge: its Euclidean length in doubles.
+// The plain form: the search weighs edges with the faster Cached_edge_length
+// (roadmap_path.cpp), which gives the same lengths.
 class Edge_length {
 public:
   typedef Halfedge_handle key_type;
