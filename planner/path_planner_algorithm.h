@@ -3,7 +3,11 @@
 
 // The planning core: the planner object that Sologlide runs, the operations
 // of its steps (which use no object state, so that Duoglide calls them on
-// values of its own), and the roadmap's weight map.
+// values of its own), and the roadmap's weight map. Each is defined in the
+// file of its step: the object's run in path_planner_algorithm.cpp, the
+// decomposition in vertical_decomposition.cpp, the face location, midpoints
+// and centroids in face_location.cpp, the path search and the weight map in
+// roadmap_path.cpp, the free regions in configuration_space.cpp.
 
 #include "planner/problem_info.h"
 #include "planner/problem_input.h"
