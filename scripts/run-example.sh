@@ -20,10 +20,10 @@ show_progress() {
     done=${BASH_REMATCH[1]}
     total=${BASH_REMATCH[2]}
     if [[ -t 1 ]]; then
-      printf '\r  compiled %d of %d steps' "$done" "$total"
+      printf '\r  build step %d of %d' "$done" "$total"
     elif ((done * 10 / total != shown)); then
       shown=$((done * 10 / total))
-      echo "  compiled $done of $total steps"
+      echo "  build step $done of $total"
     fi
   done
   [[ -t 1 ]] && printf '\n'
