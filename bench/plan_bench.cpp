@@ -244,13 +244,17 @@ bool bench_one(int k, const Bench_options& options, FILE* report) {
 
   repair_wall_flags(arr, walls, undecomposed);
   const double t_repair = watch.lap();
+  // As plan_steps: without a room only the enclosed regions are free.
+  Free_cells cells;
   if (problem.get_room().size() > 0)
     forbid_faces_outside_free_regions(arr, free_regions, walls);
+  else
+    cells = Free_cells::enclosed(arr, walls);
   const double t_outside = watch.lap();
 
   std::ostringstream messages;
   const std::vector<Point_2> path = Path_planner_algorithm::find_path(
-      arr, problem.get_source(), problem.get_target(), messages);
+      arr, problem.get_source(), problem.get_target(), messages, cells);
   const double t_path = watch.lap();
 
   std::vector<Point_2> smoothed = path;

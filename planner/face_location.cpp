@@ -2,20 +2,17 @@
 // preferring the free side of an edge or vertex it lies on, and the double
 // midpoints and vertex means that the roadmap is built from.
 
+#include "planner/free_cells.h"
 #include "planner/path_planner_algorithm.h"
 
 #include <CGAL/Arr_walk_along_line_point_location.h>
+
+#include <algorithm>
 
 namespace {
 
 typedef CGAL::Arr_walk_along_line_point_location<Arrangement_2>
     Walk_point_location;
-
-// Free in the sense of the roadmap: bounded and outside every
-// configuration-space obstacle.
-bool is_free(Face_const_handle f) {
-  return !f->is_unbounded() && !f->contained();
-}
 
 // A point on an edge: the free side when there is one, else the side that is
 // not forbidden, else the twin's side.
@@ -42,7 +39,40 @@ Face_const_handle face_at_vertex(Vertex_const_handle v) {
 
 Point_2 exact_point(double x, double y) { return Point_2(x, y); }
 
+void add_face_once(Face_const_handle f,
+                   std::vector<Face_const_handle>& faces) {
+  if (std::find(faces.begin(), faces.end(), f) == faces.end())
+    faces.push_back(f);
+}
+
 }  // namespace
+
+std::vector<Face_const_handle> faces_holding(const Arrangement_2& arr,
+                                             const Point_2& p) {
+  const Walk_point_location locator(arr);
+  const auto located = locator.locate(p);
+  if (const Face_const_handle* f = boost::get<Face_const_handle>(&located))
+    return {*f};
+  std::vector<Face_const_handle> faces;
+  if (const Halfedge_const_handle* h =
+          boost::get<Halfedge_const_handle>(&located)) {
+    faces.push_back(face_beside_edge(*h));
+    add_face_once((*h)->face(), faces);
+    add_face_once((*h)->twin()->face(), faces);
+    return faces;
+  }
+  const Vertex_const_handle* v = boost::get<Vertex_const_handle>(&located);
+  CGAL_assertion_msg(v != nullptr, "Invalid object.");
+  faces.push_back(face_at_vertex(*v));
+  if ((*v)->is_isolated()) return faces;
+  const Arrangement_2::Halfedge_around_vertex_const_circulator first =
+      (*v)->incident_halfedges();
+  Arrangement_2::Halfedge_around_vertex_const_circulator h = first;
+  do {
+    add_face_once(h->face(), faces);
+  } while (++h != first);
+  return faces;
+}
 
 Face_const_handle Path_planner_algorithm::locate_free_face(
     const Arrangement_2& arr, const Point_2& p) {

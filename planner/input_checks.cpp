@@ -75,6 +75,53 @@ bool all_on_one_line(const Polygon_2& polygon) {
   return true;
 }
 
+// Whether the segments ab and cd cross properly: they meet in one point that
+// lies inside both, neither end of either on the other's line.
+bool cross_properly(const Point_2& a, const Point_2& b, const Point_2& c,
+                    const Point_2& d) {
+  const CGAL::Orientation c_side = CGAL::orientation(a, b, c);
+  const CGAL::Orientation d_side = CGAL::orientation(a, b, d);
+  if (c_side == CGAL::COLLINEAR || d_side == CGAL::COLLINEAR ||
+      c_side == d_side)
+    return false;
+  const CGAL::Orientation a_side = CGAL::orientation(c, d, a);
+  const CGAL::Orientation b_side = CGAL::orientation(c, d, b);
+  return a_side != CGAL::COLLINEAR && b_side != CGAL::COLLINEAR &&
+         a_side != b_side;
+}
+
+// The 1-based numbers (i < j) of the first two edges of the closed outline
+// that cross properly, or {0, 0}. Edge i runs from vertex i to the next one.
+// Edges are taken in the order of their smaller x, and each is tested
+// against those that begin before it ends, so a room of many short edges
+// costs far less than every pair.
+std::pair<std::size_t, std::size_t> find_crossing_edges(
+    const Polygon_2& polygon) {
+  const std::size_t n = polygon.size();
+  auto from = [&](std::size_t i) -> const Point_2& { return polygon[i]; };
+  auto to = [&](std::size_t i) -> const Point_2& { return polygon[(i + 1) % n]; };
+  auto min_x = [&](std::size_t i) { return CGAL::min(from(i).x(), to(i).x()); };
+  auto max_x = [&](std::size_t i) { return CGAL::max(from(i).x(), to(i).x()); };
+  std::vector<std::size_t> order(n);
+  for (std::size_t i = 0; i < n; ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return min_x(a) < min_x(b);
+  });
+  std::pair<std::size_t, std::size_t> first(0, 0);
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t i = order[k];
+    const Number_type right = max_x(i);
+    for (std::size_t m = k + 1; m < n && min_x(order[m]) <= right; ++m) {
+      const std::size_t j = order[m];
+      if (!cross_properly(from(i), to(i), from(j), to(j))) continue;
+      const std::pair<std::size_t, std::size_t> pair(std::min(i, j) + 1,
+                                                     std::max(i, j) + 1);
+      if (first.first == 0 || pair < first) first = pair;
+    }
+  }
+  return first;
+}
+
 std::string check_room(const Polygon_2& room) {
   const std::string large = find_large_coordinate("room", room);
   if (!large.empty()) return large;
@@ -91,6 +138,15 @@ std::string check_room(const Polygon_2& room) {
     std::ostringstream out;
     out << "room: edge " << i + 1 << " has no length (vertices " << i + 1
         << " and " << j + 1 << " are both " << point_text(room[i]) << ")";
+    return out.str();
+  }
+  // A self-crossing outline has no inside to plan in. Touching itself at a
+  // vertex, or running straight on through one, it still has one.
+  const std::pair<std::size_t, std::size_t> crossing = find_crossing_edges(room);
+  if (crossing.first != 0) {
+    std::ostringstream out;
+    out << "room: edges " << crossing.first << " and " << crossing.second
+        << " cross each other (its outline must not cross itself)";
     return out.str();
   }
   return "";

@@ -9,7 +9,8 @@
 // Looks for input that the geometry library would refuse or that cannot be
 // planned meaningfully: a robot that is not a simple polygon of non-zero
 // area, an obstacle whose hull is not a proper polygon, a room edge of zero
-// length or a room of one or two vertices, coordinates too large for the
+// length, a room of one or two vertices or one whose edges cross each
+// other, coordinates too large for the
 // double arithmetic of the roadmap. Returns one line naming the first such
 // item ("obstacle 2: ..."), or an empty string when the problem can be
 // planned. Nothing is written.

@@ -9,6 +9,7 @@
 // and centroids in face_location.cpp, the path search and the weight map in
 // roadmap_path.cpp, the free regions in configuration_space.cpp.
 
+#include "planner/free_cells.h"
 #include "planner/problem_info.h"
 #include "planner/problem_input.h"
 #include "planner/types.h"
@@ -62,11 +63,15 @@ public:
 
   // Shortest roadmap path from s to t over the free bounded faces of a
   // decomposed arrangement: empty (after "Source or target are not in free
-  // space!" on `messages`) when s or t is in no free face, the single point s
-  // when t cannot be reached, else s, ..., t.
+  // space!" on `messages`) when s or t is in none of the free cells that
+  // `cells` holds, the single point s when t cannot be reached, else
+  // s, ..., t. A point on an edge or vertex lies in every cell around it:
+  // when the cells that the location picks for s and t are not joined, any
+  // cell of s joined to any cell of t gives the path.
   static std::vector<Point_2> find_path(Arrangement_2& arr, const Point_2& s,
                                         const Point_2& t,
-                                        std::ostream& messages = std::cout);
+                                        std::ostream& messages = std::cout,
+                                        const Free_cells& cells = Free_cells());
 
 private:
   Problem_info info;

@@ -19,11 +19,15 @@ void plan_steps(const Polygon_2& robot, const std::vector<Polygon_2>& obstacles,
   std::set<Halfedge_handle> walls;
   Path_planner_algorithm::add_vertical_decomposition(out.arrangement, walls);
   repair_wall_flags(out.arrangement, walls, out.undecomposed);
-  // Without a room every bounded face outside the obstacles is free space.
+  // With a room the free space is the free regions, outside the obstacles;
+  // without one it is the regions that the obstacles enclose.
+  Free_cells cells;
   if (room.size() > 0)
     forbid_faces_outside_free_regions(out.arrangement, out.free_regions,
                                       walls);
+  else
+    cells = Free_cells::enclosed(out.arrangement, walls);
 
   out.path = Path_planner_algorithm::find_path(out.arrangement, source, target,
-                                               messages);
+                                               messages, cells);
 }

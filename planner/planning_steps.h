@@ -29,8 +29,9 @@ struct Planning_steps {
 };
 
 // Steps 1 to 7. A room without vertices is no room (Duoglide without its
-// room option): then every bounded face outside the C-obstacles is free. The
-// path search writes its not-in-free-space line on `messages`.
+// room option): then only the regions that the C-obstacles enclose (the
+// bounded faces of `undecomposed` outside them) are free. The path search
+// writes its not-in-free-space line on `messages`.
 void plan_steps(const Polygon_2& robot, const std::vector<Polygon_2>& obstacles,
                 const Polygon_2& room, const Point_2& source,
                 const Point_2& target, std::ostream& messages,

@@ -131,6 +131,13 @@ bool Problem_text::read_count(int& n, const std::string& item) {
     fail_with(item, "the count " + in_quotes(text) + " is too large", line, column);
     return false;
   }
+  // A negative count would be read as none, and the items it was to count
+  // would be taken for the next ones.
+  if (negative && value > 0) {
+    fail_with(item, "the count " + in_quotes(text) + " is negative", line,
+              column);
+    return false;
+  }
   n = static_cast<int>(negative ? -value : value);
   if (peek() != EOF && !is_space(peek())) {
     const int l = line_, c = column_;

@@ -21,7 +21,8 @@ class Problem_text {
 public:
   explicit Problem_text(std::istream& in);
 
-  // A decimal int: optional sign, digits.
+  // A decimal int from 0 to one million: optional sign, digits. A negative
+  // or larger count is an issue.
   bool read_count(int& n, const std::string& item);
   // An exact rational: an integer (white space allowed after the sign), a
   // fraction p/q with q != 0, or a decimal with a point and an optional

@@ -2,6 +2,7 @@
 // joined through the midpoints of the edges that two free cells share), its
 // shortest path by Dijkstra's algorithm, and the path from s to t along it.
 
+#include "planner/free_cells.h"
 #include "planner/path_planner_algorithm.h"
 
 #include <CGAL/Arr_face_index_map.h>
@@ -19,18 +20,12 @@
 
 namespace {
 
-bool is_free(Face_const_handle f) {
-  return !f->is_unbounded() && !f->contained();
-}
-
-// The roadmap's pieces with their two ends, and the vertices at the
-// centroids of the cells of s and t.
+// The roadmap's pieces, and the vertices at the centroids of the cells that
+// hold s and of those that hold t, in the order of those cells.
 struct Roadmap_pieces {
   std::list<Arr_segment_2> pieces;
-  Vertex_handle source;
-  Vertex_handle target;
-  bool source_found = false;
-  bool target_found = false;
+  std::vector<Vertex_handle> sources;
+  std::vector<Vertex_handle> targets;
 };
 
 // A piece joins two distinct points. In a cell of zero width the double
@@ -66,12 +61,26 @@ private:
   std::vector<bool> known;
 };
 
+// Puts the centroid `c` of `f` into the roadmap for each of `faces` that is
+// `f`.
+void insert_end(Face_handle f, const Point_2& c,
+                const std::vector<Face_handle>& faces,
+                std::vector<Vertex_handle>& vertices, Arrangement_2& roadmap) {
+  for (std::size_t i = 0; i < faces.size(); ++i)
+    if (faces[i] == f) vertices[i] = CGAL::insert_point(roadmap, c);
+}
+
 // Walks the free faces once: puts the centroids of the faces of s and t into
 // the roadmap as isolated vertices, and collects for every edge shared by
-// two free faces the pieces centroid-midpoint-centroid, once per edge.
-Roadmap_pieces collect_pieces(Arrangement_2& arr, Face_handle s_face,
-                              Face_handle t_face, Arrangement_2& roadmap) {
+// two free faces the pieces centroid-midpoint-centroid, once per edge. The
+// faces of s and t are free.
+Roadmap_pieces collect_pieces(Arrangement_2& arr,
+                              const std::vector<Face_handle>& s_faces,
+                              const std::vector<Face_handle>& t_faces,
+                              Arrangement_2& roadmap) {
   Roadmap_pieces result;
+  result.sources.resize(s_faces.size());
+  result.targets.resize(t_faces.size());
   Centroids centroids(arr);
   std::vector<bool> visited(arr.number_of_faces(), false);
 
@@ -81,14 +90,8 @@ Roadmap_pieces collect_pieces(Arrangement_2& arr, Face_handle s_face,
     const Point_2 c = centroids.of(f);
     visited[centroids.index_of(f)] = true;
 
-    if (f == s_face) {
-      result.source = CGAL::insert_point(roadmap, c);
-      result.source_found = true;
-    }
-    if (f == t_face) {
-      result.target = CGAL::insert_point(roadmap, c);
-      result.target_found = true;
-    }
+    insert_end(f, c, s_faces, result.sources, roadmap);
+    insert_end(f, c, t_faces, result.targets, roadmap);
 
     const Arrangement_2::Ccb_halfedge_circulator first = f->outer_ccb();
     Arrangement_2::Ccb_halfedge_circulator h = first;
@@ -167,46 +170,37 @@ unsigned int get(const Vertex_index_ref& index, Vertex_handle v) {
   return index[v];
 }
 
-// s, the points of the roadmap vertices strictly between the source and the
-// target vertex, then t; the single point s when t was not reached.
+// s, the points of the roadmap vertices strictly between `source` and
+// `target`, then t, from the predecessors of a search from `source` that
+// reached `target`.
 template <class Predecessors>
-std::vector<Point_2> path_from_predecessors(const Roadmap_pieces& roadmap,
+std::vector<Point_2> path_from_predecessors(Vertex_handle source,
+                                            Vertex_handle target,
                                             Predecessors predecessor,
                                             const Point_2& s,
                                             const Point_2& t) {
-  if (roadmap.source == roadmap.target) return {s, t};
-  if (get(predecessor, roadmap.target) == roadmap.target) return {s};
-
   std::vector<Point_2> path{t};
-  for (Vertex_handle u = get(predecessor, roadmap.target);
-       u != roadmap.source; u = get(predecessor, u))
+  for (Vertex_handle u = get(predecessor, target); u != source;
+       u = get(predecessor, u))
     path.push_back(u->point());
   path.push_back(s);
   std::reverse(path.begin(), path.end());
   return path;
 }
 
-}  // namespace
-
-std::vector<Point_2> Path_planner_algorithm::find_path(Arrangement_2& arr,
-                                                       const Point_2& s,
-                                                       const Point_2& t,
-                                                       std::ostream& messages) {
-  const Face_handle s_face = non_const_face(locate_free_face(arr, s));
-  const Face_handle t_face = non_const_face(locate_free_face(arr, t));
-
+// The shortest roadmap path from a cell of s to a cell of t, searched from
+// each cell of s in turn (the first of equally short ones kept): s, t when
+// one cell holds both, the single point s when no cell of t is reached.
+std::vector<Point_2> search_roadmap(Arrangement_2& arr,
+                                    const std::vector<Face_handle>& s_faces,
+                                    const std::vector<Face_handle>& t_faces,
+                                    const Point_2& s, const Point_2& t) {
   Arrangement_2 roadmap;
-  const Roadmap_pieces pieces = collect_pieces(arr, s_face, t_face, roadmap);
-  if (!pieces.source_found || !pieces.target_found) {
-    messages << "Source or target are not in free space!" << std::endl;
-    return {};
-  }
+  const Roadmap_pieces pieces = collect_pieces(arr, s_faces, t_faces, roadmap);
   CGAL::insert(roadmap, pieces.pieces.begin(), pieces.pieces.end());
-  if (pieces.source == pieces.target) return {s, t};
-  // A source cell without free neighbours leaves its roadmap vertex
-  // isolated; nothing is reachable from it. (The graph view hands the search
-  // uninitialised edge iterators for an isolated vertex.)
-  if (pieces.source->is_isolated()) return {s};
+  for (const Vertex_handle& source : pieces.sources)
+    for (const Vertex_handle& target : pieces.targets)
+      if (source == target) return {s, t};
 
   const CGAL::Arr_vertex_index_map<Arrangement_2> index_map(roadmap);
   const Vertex_index_ref vertex_index(index_map);
@@ -216,14 +210,67 @@ std::vector<Point_2> Path_planner_algorithm::find_path(Arrangement_2& arr,
       boost::make_iterator_property_map(distances.begin(), vertex_index);
   const auto predecessor_map =
       boost::make_iterator_property_map(predecessors.begin(), vertex_index);
-  boost::dijkstra_shortest_paths(roadmap, pieces.source,
-                                 boost::vertex_index_map(vertex_index)
-                                     .weight_map(Cached_edge_length(
-                                         index_map, roadmap))
-                                     .distance_map(distance_map)
-                                     .predecessor_map(predecessor_map));
 
-  return path_from_predecessors(pieces, predecessor_map, s, t);
+  std::vector<Point_2> best{s};
+  double best_distance = 0;
+  for (const Vertex_handle& source : pieces.sources) {
+    // A source cell without free neighbours leaves its roadmap vertex
+    // isolated; nothing is reachable from it. (The graph view hands the
+    // search uninitialised edge iterators for an isolated vertex.)
+    if (source->is_isolated()) continue;
+    boost::dijkstra_shortest_paths(roadmap, source,
+                                   boost::vertex_index_map(vertex_index)
+                                       .weight_map(Cached_edge_length(
+                                           index_map, roadmap))
+                                       .distance_map(distance_map)
+                                       .predecessor_map(predecessor_map));
+    for (const Vertex_handle& target : pieces.targets) {
+      if (get(predecessor_map, target) == target) continue;  // not reached
+      const double distance = get(distance_map, target);
+      if (best.size() > 1 && !(distance < best_distance)) continue;
+      best = path_from_predecessors(source, target, predecessor_map, s, t);
+      best_distance = distance;
+    }
+  }
+  return best;
+}
+
+// The free cells of `cells` that hold `p`, the one that the location picks
+// first.
+std::vector<Face_handle> cells_holding(const Arrangement_2& arr,
+                                       const Point_2& p,
+                                       const Free_cells& cells) {
+  std::vector<Face_handle> result;
+  for (const Face_const_handle& f : faces_holding(arr, p))
+    if (cells.holds(f))
+      result.push_back(Path_planner_algorithm::non_const_face(f));
+  return result;
+}
+
+}  // namespace
+
+std::vector<Point_2> Path_planner_algorithm::find_path(Arrangement_2& arr,
+                                                       const Point_2& s,
+                                                       const Point_2& t,
+                                                       std::ostream& messages,
+                                                       const Free_cells& cells) {
+  const std::vector<Face_handle> s_cells = cells_holding(arr, s, cells);
+  const std::vector<Face_handle> t_cells = cells_holding(arr, t, cells);
+  if (s_cells.empty() || t_cells.empty()) {
+    messages << "Source or target are not in free space!" << std::endl;
+    return {};
+  }
+  // The path between the cells that the location picks, where one reaches
+  // the other.
+  const std::vector<Point_2> path =
+      search_roadmap(arr, {s_cells.front()}, {t_cells.front()}, s, t);
+  if (path.size() > 1 || (s_cells.size() == 1 && t_cells.size() == 1))
+    return path;
+  // On an edge or vertex s or t lies in every cell around it, and a move
+  // from it straight into any of them is clear (each cell is convex): the
+  // search joins any cell of s to any cell of t. Parts of the free space
+  // that touch only at s or t are joined so.
+  return search_roadmap(arr, s_cells, t_cells, s, t);
 }
 
 double Edge_length::operator()(Halfedge_handle e) const {

@@ -245,6 +245,39 @@ TEST(FaceCentroid, IsTheDoubleMeanOfTheBoundaryVertices) {
   }
 }
 
+// Every face that holds a point: the face around it, both faces beside an
+// edge, every face around a vertex; the face that the location picks first.
+TEST(FacesHolding, EveryFaceAroundThePointThePickedOneFirst) {
+  // The squares [0,2]^2 (forbidden) and [2,4]^2 (free) touch at (2, 2).
+  Arrangement_2 arr = arrangement_of_segments(
+      joined(box_sides(0, 0, 2, 2), box_sides(2, 2, 4, 4)));
+  forbid_faces_at(arr, {Point_2(1, 1)});
+  const Face_const_handle left = face_containing(arr, Point_2(1, 1));
+  const Face_const_handle right = face_containing(arr, Point_2(3, 3));
+  const Face_const_handle outside = arr.unbounded_face();
+  struct Case {
+    const char* name;
+    Point_2 p;
+    std::set<Face_const_handle> faces;
+  };
+  const Case cases[] = {
+      {"inside a face", Point_2(3, 3), {right}},
+      {"inside an edge", Point_2(3, 2), {right, outside}},
+      {"inside an edge between two faces that are not free", Point_2(1, 0),
+       {left, outside}},
+      {"on the vertex where the squares touch", Point_2(2, 2),
+       {left, right, outside}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Face_const_handle> faces = faces_holding(arr, c.p);
+    ASSERT_FALSE(faces.empty());
+    EXPECT_EQ(faces.front(), Planner::locate_free_face(arr, c.p));
+    EXPECT_EQ(faces.size(), c.faces.size()) << "a face given twice";
+    EXPECT_EQ(std::set<Face_const_handle>(faces.begin(), faces.end()), c.faces);
+  }
+}
+
 TEST(FaceCentroid, ZeroPointEightIsTheDoubleNotTheRational) {
   Arrangement_2 arr = arrangement_of_segments(
       joined(box_sides(0, 0, 4, 2), {seg(2, 0, 2, -1)}));

@@ -80,6 +80,23 @@ std::vector<Bad_case> bad_cases() {
       {"room closed by repeating its first vertex",
        with_room(make_polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}})),
        "room: edge 5 has no length (vertices 5 and 1 are both (0, 0))", false},
+      {"self-crossing room",
+       with_room(make_polygon({{0, 0}, {20, 10}, {20, 0}, {0, 10}})),
+       "room: edges 1 and 3 cross each other (its outline must not cross "
+       "itself)",
+       false},
+      {"bow-tie room",
+       with_room(make_polygon({{0, 0}, {10, 0}, {0, 10}, {10, 10}})),
+       "room: edges 2 and 4 cross each other (its outline must not cross "
+       "itself)",
+       false},
+      // Edge 4 crosses edge 1, and edge 5 crosses it too: the pair named is
+      // the first in vertex order.
+      {"room whose late edge crosses its first",
+       with_room(make_polygon({{0, 0}, {10, 0}, {10, 10}, {6, 10}, {6, -2}, {0, 10}})),
+       "room: edges 1 and 4 cross each other (its outline must not cross "
+       "itself)",
+       false},
       {"obstacle of two points",
        with_obstacles({small_obstacle, make_polygon({{1, 7}, {3, 7}})}),
        "obstacle 2: its points span no area (their convex hull has 2 vertices)",
@@ -196,8 +213,9 @@ std::vector<Good_case> good_cases() {
        with_room(make_polygon({{0, 0}, {0, 10}, {10, 10}, {10, 0}}))},
       {"room with a vertex in the middle of a side",
        with_room(make_polygon({{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}))},
-      {"self-crossing room",
-       with_room(make_polygon({{0, 0}, {20, 10}, {20, 0}, {0, 10}}))},
+      {"room running straight on through collinear vertices",
+       with_room(make_polygon({{0, 0}, {3, 0}, {6, 0}, {10, 0}, {10, 5},
+                               {10, 10}, {0, 10}}))},
       {"room touching itself at a vertex",
        with_room(make_polygon({{0, 0}, {4, 0}, {4, 4}, {8, 4}, {8, 8}, {4, 8},
                                {4, 4}, {0, 4}}))},

@@ -209,8 +209,8 @@ TEST(ProblemReader, ClockwiseRobotAndRoomAreKeptAsRead) {
   EXPECT_EQ(p.get_robot(), make_polygon({{0, 0}, {0, 1}, {1, 0}}));
 }
 
-TEST(ProblemReader, CountsOfZeroAndBelowReadNothing) {
-  for (const char* count : {"0", "-2"}) {
+TEST(ProblemReader, CountOfZeroReadsNothing) {
+  for (const char* count : {"0", "+0", "-0"}) {
     Read_report report;
     Problem_input p = read_text(std::string("3 0 0 5 0 0 5 ") + count +
                                     " 3 0 0 1 0 0 1 1 1 2 2",
@@ -219,6 +219,34 @@ TEST(ProblemReader, CountsOfZeroAndBelowReadNothing) {
     EXPECT_EQ(p.get_robot().size(), 3u) << count;
     EXPECT_EQ(p.get_target(), Point_2(2, 2)) << count;
     EXPECT_FALSE(report.has_issue);
+  }
+}
+
+// A negative count is refused where it stands, with the count read: taken
+// as none, it would shift every later item onto the next one's numbers.
+TEST(ProblemReader, NegativeCountsAreIssues) {
+  struct Case {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"-1 0 3 0 0 1 0 0 1 1 1 2 2",
+       "p.txt:1:1: cannot read the room's vertex count: the count \"-1\" is "
+       "negative"},
+      {"3 0 0 5 0 0 5\n-1\n4 1 1 2 1 2 2 1 2 3 0 0 1 0 0 1 1 1 2 2",
+       "p.txt:2:1: cannot read the obstacle count: the count \"-1\" is "
+       "negative"},
+      {"3 0 0 5 0 0 5 1\n  -3 1 1 2 1 2 2 3 0 0 1 0 0 1 1 1 2 2",
+       "p.txt:2:3: cannot read obstacle 1's point count: the count \"-3\" is "
+       "negative"},
+      {"3 0 0 5 0 0 5 0 -5 0 0 1 0 0 1 1 1 2 2",
+       "p.txt:1:17: cannot read the robot's vertex count: the count \"-5\" is "
+       "negative"},
+  };
+  for (const Case& c : cases) {
+    Read_report report;
+    read_text(c.text, &report);
+    ASSERT_TRUE(report.has_issue) << c.text;
+    EXPECT_EQ(report.message("p.txt"), c.message);
   }
 }
 

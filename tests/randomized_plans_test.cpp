@@ -16,6 +16,7 @@
 #include "planner/planning_steps.h"
 #include "tests/support/collision_check.h"
 #include "tests/support/free_space.h"
+#include "tests/support/path_text_reading.h"
 #include "tests/support/problem_files.h"
 #include "tests/support/program_run.h"
 #include "tests/support/shapes.h"
@@ -40,6 +41,9 @@ struct Family {
   const char* name;  // also the test's name
   Generator_options options;
   unsigned seeds;
+  // No room: its walls become bars of obstacles around it, and in every
+  // third problem the top bar has a gap wider than the robot.
+  bool bars_for_walls = false;
 };
 
 // The family's name stands for it in test listings.
@@ -71,12 +75,46 @@ const Family families[] = {
     {"LThroughOneDoor", options(4, Robot_shape::l_shape, Room_shape::walled, 0.2, 0.4), 50},
     {"SquareThroughTwoDoors", options(5, Robot_shape::square, Room_shape::walled, 0.2, 0.5, 2), 30},
     {"LThroughTwoDoors", options(5, Robot_shape::l_shape, Room_shape::walled, 0.2, 0.5, 2), 30},
+    {"SquareInBarsWithoutRoom", options(6, Robot_shape::square, Room_shape::rectangle, 0.4), 30, true},
+    {"LInBarsWithoutRoom", options(6, Robot_shape::l_shape, Room_shape::rectangle, 0.4), 30, true},
 };
+
+Polygon_2 box(double x0, double y0, double x1, double y1) {
+  Polygon_2 b;
+  for (const Point_2& p : {Point_2(x0, y0), Point_2(x1, y0), Point_2(x1, y1),
+                           Point_2(x0, y1)})
+    b.push_back(p);
+  return b;
+}
+
+// The generated problem without its room: bars one unit thick along the
+// outside of the rectangular room enclose what the room held, or, with a
+// gap of three units in the top bar, enclose nothing.
+void put_bars_for_walls(Problem_input& problem, bool gap) {
+  const CGAL::Bbox_2 room = problem.get_room().bbox();
+  const double x0 = room.xmin(), y0 = room.ymin();
+  const double x1 = room.xmax(), y1 = room.ymax();
+  std::vector<Polygon_2> obstacles = problem.get_obstacles();
+  obstacles.push_back(box(x0 - 1, y0 - 1, x1 + 1, y0));
+  obstacles.push_back(box(x0 - 1, y0 - 1, x0, y1 + 1));
+  obstacles.push_back(box(x1, y0 - 1, x1 + 1, y1 + 1));
+  if (gap) {
+    const double middle = std::floor((x0 + x1) / 2);
+    obstacles.push_back(box(x0 - 1, y1, middle - 1.5, y1 + 1));
+    obstacles.push_back(box(middle + 1.5, y1, x1 + 1, y1 + 1));
+  } else {
+    obstacles.push_back(box(x0 - 1, y1, x1 + 1, y1 + 1));
+  }
+  problem.set_obstacles(obstacles);
+  problem.set_room(Polygon_2());
+}
 
 Problem_input family_problem(const Family& family, unsigned seed) {
   Generator_options o = family.options;
   o.seed = seed;
-  return generate_problem(o);
+  Problem_input problem = generate_problem(o);
+  if (family.bars_for_walls) put_bars_for_walls(problem, seed % 3 == 0);
+  return problem;
 }
 
 // ---- Planning as each program does -------------------------------------------
@@ -92,6 +130,8 @@ private:
   std::ostringstream text;
   std::streambuf* saved;
 };
+
+const char* const not_free_line = "Source or target are not in free space!\n";
 
 // Sologlide's road: the exact text, its reader, the input checks, the
 // planner object. Returns the path of the result record; for the no-path
@@ -115,7 +155,7 @@ std::vector<Point_2> plan_as_sologlide(const Problem_input& generated) {
     EXPECT_EQ(output.str(), "There is no path from source to target\n");
     return {problem.get_source()};
   }
-  EXPECT_EQ(output.str(), "");
+  EXPECT_EQ(output.str(), result.get_path().empty() ? not_free_line : "");
   return result.get_path();
 }
 
@@ -144,7 +184,7 @@ void plan_as_duoglide(const Problem_input& generated, Planning_steps& steps) {
 
   std::ostringstream messages;
   plan_steps(robot, obstacles, room, source, target, messages, steps);
-  EXPECT_EQ(messages.str(), "");
+  EXPECT_EQ(messages.str(), steps.path.empty() ? not_free_line : "");
 }
 
 // Whether `part` is `whole` with some points left out, first and last kept.
@@ -165,6 +205,7 @@ bool is_shortening_of(const std::vector<Point_2>& part,
 struct Tally {
   int paths = 0;
   int no_paths = 0;
+  int not_free = 0;
 };
 
 // Plans one problem both ways and checks every answer.
@@ -181,6 +222,15 @@ void check_problem(const Problem_input& problem, unsigned seed, Tally& tally) {
       << "the generator placed the source clear";
   ASSERT_NE(link, Free_space_link::target_blocked)
       << "the generator placed the target clear";
+  // Without a room the space that the obstacles do not enclose is not free.
+  const bool room_given = problem.get_room().size() > 0;
+  if (link == Free_space_link::source_unenclosed ||
+      link == Free_space_link::target_unenclosed) {
+    ++tally.not_free;
+    EXPECT_TRUE(path.empty())
+        << "a path from or to a place that no obstacle encloses";
+    return;
+  }
 
   if (path.empty()) {
     ADD_FAILURE() << "source or target in no free face, though both are clear";
@@ -200,6 +250,10 @@ void check_problem(const Problem_input& problem, unsigned seed, Tally& tally) {
   EXPECT_EQ(path.front(), problem.get_source());
   EXPECT_EQ(path.back(), problem.get_target());
   EXPECT_EQ(find_path_collision(problem, path), "") << "the planned path";
+  if (!room_given) {
+    EXPECT_TRUE(enclosed_by_obstacles(problem, path))
+        << "a path point outside the regions that the obstacles enclose";
+  }
 
   std::vector<Point_2> smoothed = path;
   CGAL::Random random(seed);
@@ -219,10 +273,14 @@ TEST_P(Randomized_plans, PathsCollideNotAndNoPathMeansSeparated) {
   }
   RecordProperty("paths", tally.paths);
   RecordProperty("no_paths", tally.no_paths);
+  RecordProperty("not_free", tally.not_free);
   // Neither answer may go untested where both are expected.
   EXPECT_GT(tally.paths, 0);
   if (family.options.room == Room_shape::walled) {
     EXPECT_GT(tally.no_paths, 0);
+  }
+  if (family.bars_for_walls) {
+    EXPECT_GT(tally.not_free, 0);
   }
 }
 
@@ -280,8 +338,17 @@ TEST(FreeSpaceLink, DoorsOfKnownHeight) {
 
 // Placements that touch a wall or an obstacle are not in the open free
 // space; an obstacle in the door separates the halls, one beside it does not.
-TEST(FreeSpaceLink, BlockedEndsAndObstaclesAtTheDoor) {
+// Without a room only what the grown obstacles enclose is free: inside a
+// closed ring of bars, but not inside one with a gap, nor between two bars.
+TEST(FreeSpaceLink, BlockedEndsObstaclesAtTheDoorAndUnenclosedPlaces) {
   const Problem_input open_door = door_problem(Number_type(2));
+  Problem_input closed_ring = open_door;
+  put_bars_for_walls(closed_ring, false);
+  Problem_input open_ring = open_door;
+  put_bars_for_walls(open_ring, true);
+  Problem_input two_bars = open_door;
+  two_bars.set_room(Polygon_2());
+  two_bars.set_obstacles({box(0, -1, 10, 0), box(0, 6, 10, 7)});
   Problem_input closed_door = open_door;
   closed_door.set_obstacles({make_polygon({Point_2(4, 2.5), Point_2(6, 2.5),
                                       Point_2(6, 3.5), Point_2(4, 3.5)})});
@@ -306,12 +373,33 @@ TEST(FreeSpaceLink, BlockedEndsAndObstaclesAtTheDoor) {
        Free_space_link::target_blocked},
       {"obstacle beside the path", obstacle_beside, Point_2(2, 3), Point_2(8, 2),
        Free_space_link::joined},
+      {"closed ring", closed_ring, Point_2(2, 3), Point_2(8, 3),
+       Free_space_link::joined},
+      {"ring with a gap", open_ring, Point_2(2, 3), Point_2(8, 3),
+       Free_space_link::source_unenclosed},
+      {"between two bars", two_bars, Point_2(2, 3), Point_2(8, 3),
+       Free_space_link::source_unenclosed},
+      {"target outside the closed ring", closed_ring, Point_2(2, 3),
+       Point_2(12, 3), Free_space_link::target_unenclosed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(link_name(link_in_free_space(c.problem, c.source, c.target)),
               link_name(c.link));
   }
+}
+
+// Every point of a path, or not, in what the bars enclose.
+TEST(FreeSpaceLink, PointsEnclosedByObstacles) {
+  Problem_input closed_ring = door_problem(Number_type(2));
+  put_bars_for_walls(closed_ring, false);
+  Problem_input open_ring = door_problem(Number_type(2));
+  put_bars_for_walls(open_ring, true);
+  EXPECT_TRUE(enclosed_by_obstacles(closed_ring, {Point_2(2, 3), Point_2(8, 3)}));
+  // On the boundary of the grown bars, inside the ring.
+  EXPECT_TRUE(enclosed_by_obstacles(closed_ring, {Point_2(0.5, 3)}));
+  EXPECT_FALSE(enclosed_by_obstacles(closed_ring, {Point_2(2, 3), Point_2(12, 3)}));
+  EXPECT_FALSE(enclosed_by_obstacles(open_ring, {Point_2(2, 3)}));
 }
 
 // ---- The built programs ------------------------------------------------------
@@ -325,38 +413,22 @@ bool executable(const std::string& path) {
   return access(path.c_str(), X_OK) == 0;
 }
 
-// The points of a path text ("n x y\nx y\n..."); false when it is not one.
-bool read_path_text(const std::string& text, std::vector<std::pair<double, double>>& points) {
-  std::istringstream in(text);
-  std::size_t count = 0;
-  if (!(in >> count)) return false;
-  points.clear();
-  for (std::size_t i = 0; i < count; ++i) {
-    double x = 0, y = 0;
-    if (!(in >> x >> y)) return false;
-    points.emplace_back(x, y);
-  }
-  std::string rest;
-  return !(in >> rest);
+// The path text gives each coordinate's double exactly.
+bool same_double(double printed, const Number_type& exact) {
+  return printed == CGAL::to_double(exact);
 }
 
-bool close_to(double printed, const Number_type& exact) {
-  const double value = CGAL::to_double(exact);
-  // Six significant digits.
-  return std::fabs(printed - value) <= 1e-5 * std::fabs(value) + 1e-300;
-}
-
-// The printed points matched, in order, to points of the planned path, each
-// within the printing's six significant digits: the planned points that the
-// program wrote, exact again. Empty when some printed point matches none.
+// The printed points matched, in order, to points of the planned path whose
+// doubles they are: the planned points that the program wrote, exact again.
+// Empty when some printed point matches none.
 std::vector<Point_2> match_to_plan(
     const std::vector<std::pair<double, double>>& printed,
     const std::vector<Point_2>& planned) {
   std::vector<Point_2> matched;
   std::size_t next = 0;
   for (const auto& p : printed) {
-    while (next < planned.size() && !(close_to(p.first, planned[next].x()) &&
-                                      close_to(p.second, planned[next].y())))
+    while (next < planned.size() && !(same_double(p.first, planned[next].x()) &&
+                                      same_double(p.second, planned[next].y())))
       ++next;
     if (next == planned.size()) return {};
     matched.push_back(planned[next++]);
@@ -455,8 +527,7 @@ TEST(RandomizedPrograms, ProgramsAnswerAsPlanned) {
       EXPECT_EQ(duo.exit_code(), 0) << duo.err();
       std::vector<std::pair<double, double>> printed;
       ASSERT_TRUE(read_path_text(duo.out(), printed)) << duo.out();
-      // The path text has six significant digits, too few for an exact
-      // check: each printed point stands for the planned point it rounds.
+      // Each printed point reads back as the double of a planned point.
       const std::vector<Point_2> matched = match_to_plan(printed, c.path);
       ASSERT_EQ(matched.size(), printed.size())
           << "printed points that are no planned points:\n" << duo.out();

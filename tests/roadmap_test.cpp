@@ -133,6 +133,78 @@ TEST(RoadmapPathVertex, SourceOnAVertexBetweenFreeCellsIsInFreeSpace) {
   EXPECT_EQ(path.back(), p(3, 3));
 }
 
+// Two free squares that touch only at (2, 2): a source or target there lies
+// in both and goes straight into either, whichever the location picks;
+// between points inside the two squares there is no path.
+TEST(RoadmapPathVertex, PointWhereTwoCellsTouchLiesInBoth) {
+  Arrangement_2 arr = arrangement_of_segments(
+      joined(box_sides(0, 0, 2, 2), box_sides(2, 2, 4, 4)));
+  struct Case {
+    Point_2 s, t;
+    std::vector<Point_2> path;
+  };
+  const Case cases[] = {
+      {p(2, 2), p(1, 1), {p(2, 2), p(1, 1)}},
+      {p(2, 2), p(3, 3), {p(2, 2), p(3, 3)}},
+      {p(1, 1), p(2, 2), {p(1, 1), p(2, 2)}},
+      {p(3, 3), p(2, 2), {p(3, 3), p(2, 2)}},
+      {p(1, 1), p(3, 3), {p(1, 1)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(describe(c.s) + " to " + describe(c.t));
+    std::ostringstream messages;
+    EXPECT_EQ(Planner::find_path(arr, c.s, c.t, messages), c.path);
+    EXPECT_EQ(messages.str(), "");
+  }
+}
+
+// A corner shared by two free cells that lead on to other cells: the search
+// goes from either cell of the corner to the target's cell.
+TEST(RoadmapPathVertex, SearchStartsFromEveryCellOfTheCorner) {
+  // Free squares [0,2]^2 and [2,4]^2 touching at (2, 2), and a free square
+  // [4,6] x [2,4] beside the second; the target lies in the third.
+  Arrangement_2 arr = arrangement_of_segments(joined(
+      joined(box_sides(0, 0, 2, 2), box_sides(2, 2, 4, 4)), box_sides(4, 2, 6, 4)));
+  std::ostringstream messages;
+  EXPECT_EQ(Planner::find_path(arr, p(2, 2), p(5, 3), messages),
+            std::vector<Point_2>({p(2, 2), p(4, 3), p(5, 3)}));
+  EXPECT_EQ(Planner::find_path(arr, p(5, 3), p(2, 2), messages),
+            std::vector<Point_2>({p(5, 3), p(4, 3), p(2, 2)}));
+  EXPECT_EQ(messages.str(), "");
+}
+
+// Without a room only the regions that the obstacles enclose hold s and t:
+// between two bars the walls cut off a bounded cell of the unbounded face,
+// which is not free; inside a ring of bars the cells are.
+TEST(RoadmapPathEnclosed, OnlyEnclosedCellsHoldSourceAndTarget) {
+  const Polygon_2 bottom = make_polygon({p(0, 0), p(10, 0), p(10, 2), p(0, 2)});
+  const Polygon_2 top = make_polygon({p(0, 8), p(10, 8), p(10, 10), p(0, 10)});
+  const Polygon_2 left = make_polygon({p(0, 0), p(2, 0), p(2, 10), p(0, 10)});
+  const Polygon_2 right = make_polygon({p(8, 0), p(10, 0), p(10, 10), p(8, 10)});
+  struct Case {
+    const char* name;
+    std::vector<Polygon_2> bars;
+    std::vector<Point_2> path;  // empty: not in free space
+  };
+  const Case cases[] = {
+      {"two bars", {bottom, top}, {}},
+      {"a ring of four bars", {bottom, top, left, right}, {p(3, 3), p(6, 6)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Arrangement_2 arr = arrangement_of_union(c.bars);
+    std::set<Halfedge_handle> walls;
+    Planner::add_vertical_decomposition(arr, walls);
+    std::ostringstream messages;
+    // Every bounded cell outside the bars counts, enclosed or not.
+    EXPECT_EQ(Planner::find_path(arr, p(3, 3), p(6, 6), messages).size(), 2u);
+    EXPECT_EQ(Planner::find_path(arr, p(3, 3), p(6, 6), messages,
+                                 Free_cells::enclosed(arr, walls)),
+              c.path);
+    EXPECT_EQ(messages.str(), c.path.empty() ? not_free_line : "");
+  }
+}
+
 TEST(RoadmapPathZeroWidthCell, CentroidOnAMidpointGivesNoPieceAndTheSearchGoesOn) {
   // Between y = 1 and y = 1 + 2^-60 lies a cell whose vertices all convert
   // to doubles on y = 1: its centroid is the midpoint of its bottom and top

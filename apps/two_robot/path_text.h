@@ -11,8 +11,11 @@
 
 namespace duoglide {
 
-// The count, one blank, then each point as "x y" in doubles with the
-// stream's default six significant digits, each followed by std::endl.
+// The count, one blank, then each point as "x y", each followed by
+// std::endl. A coordinate is the double nearest to it, written as the
+// stream's default six significant digits give it when that text reads back
+// as the same double, else with the fewest more digits that do: the text
+// reads back as the planned path wherever its points are doubles.
 void write_path(std::ostream& out, const std::vector<Point_2>& path);
 
 // "There is no path from <s> to <t>" with the points as exact rationals.

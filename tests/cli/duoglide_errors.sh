@@ -75,6 +75,30 @@ bad_text "zero denominator in the source" 5 "1/0 1" "the source"
 bad_text "zero denominator in the target" 6 "9 0/0" "the target"
 bad_text "exponent without a point in the source" 5 "1e0 1" "the source"
 
+# --- Negative counts ---------------------------------------------------------
+# Taken as none, a negative count would shift every later item onto the
+# next one's numbers; it is refused where it stands, with the count read.
+
+negative=$fixtures/negative_count.txt
+
+# Each row: a sed script that changes the fixture, the place (line:column)
+# of the count, the item and the count read.
+while IFS='#' read -r script place item count; do
+  sed -e "$script" "$negative" >"$work/negative.txt"
+  run "negative count: $item" -R -I "$work/negative.txt" </dev/null
+  expect_rc 1
+  expect_err_line "duoglide: $work/negative.txt:$place: cannot read $item: the count \"$count\" is negative"
+done <<'END'
+#2:1#the obstacle count#-1
+1s|^4 |-1 |#1:1#the room's vertex count#-1
+2s|.*|1|;4s|^4 |-5 |#4:1#the robot's vertex count#-5
+2s|.*|1|;3s|^4 |-4 |#3:1#obstacle 1's point count#-4
+END
+
+run "negative obstacle count, standard input" -R <"$negative"
+expect_rc 1
+expect_err_line "duoglide: standard input:2:1: cannot read the obstacle count: the count \"-1\" is negative"
+
 # --- Input the geometry library would refuse ---------------------------------
 
 sed '4s|.*|2  0 0  1 0|' "$room" >"$work/flat_robot.txt"
@@ -86,6 +110,11 @@ sed '3s|.*|3  4 4  5 5  6 6|' "$room" >"$work/flat_obstacle.txt"
 run "obstacle of collinear points" -R <"$work/flat_obstacle.txt"
 expect_rc 1
 expect_err_line "duoglide: standard input: .*obstacle 1.*"
+
+bow_tie=$fixtures/bow_tie_room.txt
+run "room whose edges cross" -R -I "$bow_tie" </dev/null
+expect_rc 1
+expect_err_line "duoglide: $bow_tie: room: edges 2 and 4 cross each other \(its outline must not cross itself\)"
 
 run "empty standard input" </dev/null
 expect_rc 1

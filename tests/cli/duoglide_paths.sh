@@ -8,8 +8,9 @@ fixtures=$(cd "$2" && pwd)
 source "$(dirname "$0")/../support/cli_session.bash"
 
 # check_path_text FILE FIRST LAST: the count and a blank, then the points
-# one a line ("x y", at most six significant digits), the count matching the
-# lines, the first and last points as given.
+# one a line ("x y", each number in the stream's default form with at most
+# seventeen significant digits), the count matching the lines, the first and
+# last points as given.
 check_path_text() {
   local file=$1 first=$2 last=$3 count line n=0 number digits
   read -r count _ <"$file"
@@ -27,7 +28,7 @@ check_path_text() {
       digits=${number%%e*}
       digits=${digits//[-.]/}
       digits=$(sed 's/^0*//' <<<"$digits")
-      ((${#digits} <= 6)) || fail "$case_name: '$number' has more than six digits"
+      ((${#digits} <= 17)) || fail "$case_name: '$number' has more than seventeen digits"
     done
   done <"$file"
 }
@@ -45,7 +46,7 @@ room=$fixtures/duoglide_room.txt
 run "room from a file" -R -I "$room" </dev/null
 expect_rc 0
 expect_no_err
-check_path_text "$work/out" "0.666667 1" "9 8.66667"
+check_path_text "$work/out" "0.6666666666666666 1" "9 8.666666666666666"
 cp "$work/out" "$work/plain"
 
 run "room from standard input" -R <"$room"
@@ -74,7 +75,7 @@ expect_file "$work/path.txt" <"$work/plain"
 run "smoothed" -R -S -I "$room" </dev/null
 expect_rc 0
 expect_no_err
-check_path_text "$work/out" "0.666667 1" "9 8.66667"
+check_path_text "$work/out" "0.6666666666666666 1" "9 8.666666666666666"
 read -r plain_count _ <"$work/plain"
 read -r smooth_count _ <"$work/out"
 ((smooth_count <= plain_count)) || fail "$case_name: $smooth_count points, more than $plain_count"
@@ -87,16 +88,55 @@ expect_rc 0
 expect_no_err
 check_path_text "$work/out" "2 2" "8 8"
 
+# Far from the origin six digits would round every point by units, more
+# than the robot's size: the text gives each coordinate's double exactly,
+# from the source itself to the target itself.
+run "large coordinates" -R -I "$fixtures/large_coordinates.txt" </dev/null
+expect_rc 0
+expect_no_err
+expect_out <<'END'
+7 1000001 1000001
+1000003.5 1000001
+1000004.5 1000001.1
+1000005.5 1000001
+1000006 1000001
+1000006.5 1000001
+1000008 1000008
+END
+
+# The free space is two parts that touch only at (5, 5): a source or target
+# there lies in both, and goes straight into the part of the other end.
+pinch=$fixtures/pinch_point.txt
+run "source at a pinch point" -R -I "$pinch" </dev/null
+expect_rc 0
+expect_no_err
+expect_out <<<"2 5 5
+8 2"
+
+sed -e '6s|.*|8 2|' -e '7s|.*|5 5|' "$pinch" >"$work/pinch_target.txt"
+run "target at a pinch point" -R -I "$work/pinch_target.txt" </dev/null
+expect_rc 0
+expect_no_err
+expect_out <<<"2 8 2
+5 5"
+
+sed '7s|.*|2 8|' "$pinch" >"$work/pinch_other_part.txt"
+run "source at a pinch point, target in the other part" -R -I "$work/pinch_other_part.txt" </dev/null
+expect_rc 0
+expect_no_err
+expect_out <<<"2 5 5
+2 8"
+
 run "source and target in one cell" -R -I "$fixtures/duoglide_one_cell.txt" </dev/null
 expect_rc 0
 expect_out <<<"2 2 2
-3 2.33333"
+3 2.3333333333333335"
 expect_no_err
 
 run "smoothing a two-point path changes nothing" -R -S <"$fixtures/duoglide_one_cell.txt"
 expect_rc 0
 expect_out <<<"2 2 2
-3 2.33333"
+3 2.3333333333333335"
 
 # Standard input that stays open after the target: the path comes at once.
 mkfifo "$work/fifo"

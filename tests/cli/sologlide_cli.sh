@@ -121,6 +121,25 @@ run "a robot without area" -I "$flat"
 expect_rc 1
 expect_err_line "sologlide: $flat: .*robot.*"
 
+bow_tie=$fixtures/bow_tie_room.txt
+run "a room whose edges cross" -I "$bow_tie"
+expect_rc 1
+expect_err_line "sologlide: $bow_tie: room: edges 2 and 4 cross each other \(its outline must not cross itself\)"
+
+# A negative count, as Duoglide's tests have it: the fixture changed by a
+# sed script; the message names the line and column, the item and the count.
+negative=$fixtures/negative_count.txt
+while IFS='#' read -r script place item count; do
+  sed -e "$script" "$negative" >"$work/negative.txt"
+  run "a negative count: $item" -I "$work/negative.txt" </dev/null
+  expect_rc 1
+  expect_err_line "sologlide: $work/negative.txt:$place: cannot read $item: the count \"$count\" is negative"
+done <<'END'
+#2:1#the obstacle count#-1
+1s|^4 |-1 |#1:1#the room's vertex count#-1
+2s|.*|1|;4s|^4 |-5 |#4:1#the robot's vertex count#-5
+END
+
 : >"$work/empty.txt"
 run "an empty file" -I "$work/empty.txt"
 expect_rc 1

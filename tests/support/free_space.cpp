@@ -76,16 +76,12 @@ void free_neighbours(Face_const_handle face,
     walk(*ccb);
 }
 
-}  // namespace
-
-Free_space_link link_in_free_space(const Problem_input& problem,
-                                   const Point_2& source,
-                                   const Point_2& target) {
+// The closed forbidden areas. The room's outside is grown by the
+// convolution of the library's default sum, the obstacles by convex pieces
+// (a method of their own, unlike the planner's).
+void build_forbidden_set(const Problem_input& problem,
+                         Polygon_set_2& forbidden_set) {
   const Polygon_2 grower = reflected(problem.get_robot());
-
-  // The closed forbidden areas. The room's outside is grown by the
-  // convolution of the library's default sum, the obstacles by convex pieces
-  // (a method of their own, unlike the planner's).
   std::vector<Polygon_with_holes_2> forbidden;
   if (problem.get_room().size() > 0)
     forbidden.push_back(CGAL::minkowski_sum_2(
@@ -94,15 +90,58 @@ Free_space_link link_in_free_space(const Problem_input& problem,
   for (const Polygon_2& obstacle : problem.get_obstacles())
     forbidden.push_back(
         CGAL::minkowski_sum_2(obstacle, grower, pieces, pieces));
-
-  Polygon_set_2 forbidden_set;
   if (!forbidden.empty()) forbidden_set.join(forbidden.begin(), forbidden.end());
+}
+
+bool free_and_bounded(Face_const_handle f) {
+  return !f->contained() && !f->is_unbounded();
+}
+
+// Whether `p` lies in the closure of a free bounded face.
+bool in_closed_hole(const Arrangement_2& arr, const Point_2& p) {
+  CGAL::Arr_naive_point_location<Arrangement_2> location(arr);
+  const auto found = location.locate(p);
+  if (const Face_const_handle* f = boost::get<Face_const_handle>(&found))
+    return free_and_bounded(*f);
+  if (const Halfedge_const_handle* h = boost::get<Halfedge_const_handle>(&found))
+    return free_and_bounded((*h)->face()) ||
+           free_and_bounded((*h)->twin()->face());
+  const Vertex_const_handle v = boost::get<Vertex_const_handle>(found);
+  if (v->is_isolated()) return free_and_bounded(v->face());
+  auto h = v->incident_halfedges();
+  const auto first = h;
+  do {
+    if (free_and_bounded(h->face())) return true;
+  } while (++h != first);
+  return false;
+}
+
+}  // namespace
+
+bool enclosed_by_obstacles(const Problem_input& problem,
+                           const std::vector<Point_2>& points) {
+  Polygon_set_2 forbidden_set;
+  build_forbidden_set(problem, forbidden_set);
+  for (const Point_2& p : points)
+    if (!in_closed_hole(forbidden_set.arrangement(), p)) return false;
+  return true;
+}
+
+Free_space_link link_in_free_space(const Problem_input& problem,
+                                   const Point_2& source,
+                                   const Point_2& target) {
+  Polygon_set_2 forbidden_set;
+  build_forbidden_set(problem, forbidden_set);
   const Arrangement_2& arr = forbidden_set.arrangement();
 
   const Face_const_handle start = free_face_at(arr, source);
   if (start == Face_const_handle()) return Free_space_link::source_blocked;
   const Face_const_handle goal = free_face_at(arr, target);
   if (goal == Face_const_handle()) return Free_space_link::target_blocked;
+  // Without a room the outside of all grown obstacles is not free.
+  const bool room = problem.get_room().size() > 0;
+  if (!room && start->is_unbounded()) return Free_space_link::source_unenclosed;
+  if (!room && goal->is_unbounded()) return Free_space_link::target_unenclosed;
 
   std::set<Face_const_handle> seen = {start};
   std::vector<Face_const_handle> todo = {start};
@@ -125,6 +164,8 @@ std::string link_name(Free_space_link link) {
     case Free_space_link::separated: return "separated";
     case Free_space_link::source_blocked: return "source blocked";
     case Free_space_link::target_blocked: return "target blocked";
+    case Free_space_link::source_unenclosed: return "source unenclosed";
+    case Free_space_link::target_unenclosed: return "target unenclosed";
   }
   return "?";
 }
