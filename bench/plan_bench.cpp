@@ -23,14 +23,14 @@
 // later build against such a record point for point.
 
 #include "bench/problem_generator.h"
-#include "planner/arrangement_digest.h"
+#include "bench/arrangement_digest.h"
 #include "planner/path_planner_algorithm.h"
 #include "planner/planning_steps.h"
-#include "planner/result_record.h"
+#include "bench/result_record.h"
 
 // Built with Duoglide's library, the benchmark also times its smoothing.
 #ifdef GLIDE_BENCH_SMOOTHING
-#include "apps/two_robot/plan_convex.h"
+#include "apps/two_robot/smooth_path.h"
 #endif
 
 #include <CGAL/Random.h>

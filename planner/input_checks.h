@@ -1,7 +1,7 @@
 #ifndef GLIDE_PLANNER_INPUT_CHECKS_H
 #define GLIDE_PLANNER_INPUT_CHECKS_H
 
-#include "kernel.h"
+#include "planner/kernel.h"
 
 #include <string>
 #include <vector>

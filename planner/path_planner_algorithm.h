@@ -3,12 +3,16 @@
 
 // The planning core: the planner object that Sologlide runs, the operations
 // of its steps (which use no object state, so that Duoglide calls them on
-// values of its own), and the roadmap's weight map.
+// values of its own), and the roadmap's weight map. Each is defined in the
+// file of its step: the object's run in path_planner_algorithm.cpp, the
+// decomposition in vertical_decomposition.cpp, the face location, midpoints
+// and centroids in face_location.cpp, the path search and the weight map in
+// roadmap_path.cpp, the free regions in room_walls.cpp.
 
-#include "free_cells.h"
-#include "problem_info.h"
-#include "problem_input.h"
-#include "types.h"
+#include "planner/free_cells.h"
+#include "planner/problem_info.h"
+#include "planner/problem_input.h"
+#include "planner/types.h"
 
 #include <boost/optional.hpp>
 #include <boost/property_map/property_map.hpp>
@@ -43,6 +47,7 @@ public:
   static void add_vertical_decomposition(Arrangement_2& arr,
                                          std::set<Halfedge_handle>& walls);
   // One wall from `v` to `feature`; the null handle when none is added.
+  // The plain form that the planner's faster insert_walls is checked against.
   static Halfedge_handle add_vertical_segment(Arrangement_2& arr,
                                               Vertex_handle v,
                                               const Decomposition_feature& feature);
@@ -74,6 +79,8 @@ private:
 };
 
 // The weight of a roadmap edge: its Euclidean length in doubles.
+// The plain form: the search weighs edges with the faster Cached_edge_length
+// (roadmap_path.cpp), which gives the same lengths.
 class Edge_length {
 public:
   typedef Halfedge_handle key_type;

@@ -1,4 +1,4 @@
-#include "problem_info.h"
+#include "planner/problem_info.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #ifndef GLIDE_PLANNER_PROBLEM_INFO_H
 #define GLIDE_PLANNER_PROBLEM_INFO_H
 
-#include "kernel.h"
-#include "problem_input.h"
+#include "planner/kernel.h"
+#include "planner/problem_input.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "problem_input.h"
+#include "planner/problem_input.h"
 
-#include "problem_text.h"
+#include "planner/problem_text.h"
 
 #include <fstream>
 

@@ -1,7 +1,7 @@
 #ifndef GLIDE_PLANNER_PROBLEM_INPUT_H
 #define GLIDE_PLANNER_PROBLEM_INPUT_H
 
-#include "kernel.h"
+#include "planner/kernel.h"
 
 #include <iosfwd>
 #include <string>

@@ -1,4 +1,4 @@
-#include "problem_text.h"
+#include "planner/problem_text.h"
 
 #include <CGAL/convex_hull_2.h>
 

@@ -1,8 +1,8 @@
 #ifndef GLIDE_PLANNER_PROBLEM_TEXT_H
 #define GLIDE_PLANNER_PROBLEM_TEXT_H
 
-#include "kernel.h"
-#include "problem_input.h"
+#include "planner/kernel.h"
+#include "planner/problem_input.h"
 
 #include <istream>
 #include <string>

@@ -5,6 +5,7 @@
 #include "planner/path_planner_algorithm.h"
 #include "planner/planning_steps.h"
 #include "planner/polygon_interior.h"
+#include "planner/room_walls.h"
 
 #include <CGAL/Arr_batched_point_location.h>
 #include <CGAL/Arr_point_location_result.h>

@@ -6,7 +6,7 @@
 // the configuration-space arrangement, whose faces carry the flag
 // `contained` (inside the union of the configuration-space obstacles).
 
-#include "kernel.h"
+#include "planner/kernel.h"
 
 #include <CGAL/Polygon_set_2.h>
 

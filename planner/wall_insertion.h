@@ -23,7 +23,7 @@
 // from, and the walls must lie inside faces: they cross no edge and meet no
 // vertex between their two ends.
 
-#include "types.h"
+#include "planner/types.h"
 
 #include <utility>
 #include <vector>

@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 jobs=${2:-1}
 bash scripts/install-deps.sh
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Release \
+source scripts/configure-dir.bash
+CC=clang-14 CXX=clang++-14 configure_dir build-fuzz -DCMAKE_BUILD_TYPE=Release \
   -DGLIDE_FUZZ=ON > /dev/null
 cmake --build build-fuzz --target problem_fuzzer -j"$(nproc)"
 

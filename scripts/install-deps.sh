@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake
+  build-essential cmake ninja-build
   libcgal-dev libgmp-dev libmpfr-dev
   libboost-program-options-dev libboost-graph-dev libboost-thread-dev
   freeglut3-dev libgl1-mesa-dri libx11-dev

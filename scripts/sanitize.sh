@@ -6,8 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-# Unity units do not pay off without optimisation: file by file is quicker.
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Sanitize -DGLIDE_SANITIZE=ON \
-  -DGLIDE_UNITY=OFF
+source scripts/configure-dir.bash
+configure_dir build-sanitize -DCMAKE_BUILD_TYPE=Sanitize -DGLIDE_SANITIZE=ON
 cmake --build build-sanitize --target core_tests -j"$(nproc)"
 ctest --test-dir build-sanitize -L core --output-on-failure -j"$(nproc)"

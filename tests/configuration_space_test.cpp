@@ -1,14 +1,11 @@
 // The configuration space: reflected robot, configuration-space obstacles,
-// swept room walls and free regions, and the geometry-library behaviour they
-// are built on.
+// swept room walls and free regions.
 
 #include "planner/path_planner_algorithm.h"
 #include "planner/planning_steps.h"
 #include "planner/polygon_interior.h"
 #include "tests/support/polygon_compare.h"
-
-#include <CGAL/Boolean_set_operations_2.h>
-#include <CGAL/minkowski_sum_2.h>
+#include "tests/support/shapes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +16,6 @@ const Polygon_2 square_room = make_polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}})
 
 std::vector<Point_2> points_of(const Polygon_2& p) {
   return std::vector<Point_2>(p.vertices_begin(), p.vertices_end());
-}
-
-Polygon_2 rectangle(double x0, double y0, double x1, double y1) {
-  return make_polygon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
 }
 
 std::vector<Polygon_2> free_regions_of(const Polygon_2& robot,
@@ -136,21 +129,6 @@ TEST(SweepAlongSegment, GivesTheExactSweptRegion) {
       ++hole;
     }
   }
-}
-
-// The sweep equals the Minkowski sum with a segment wherever the library can
-// compute that sum: a convex robot with full convolution.
-TEST(SweepAlongSegment, MatchesFullConvolutionForConvexRobots) {
-  const Polygon_2 triangle = make_polygon({{0, 0}, {2, 0}, {1, 3}});
-  const Point_2 p(-1, 2), q(3, -1);
-  Polygon_2 segment;
-  segment.push_back(p);
-  segment.push_back(q);
-  const Polygon_with_holes_2 expected =
-      CGAL::minkowski_sum_by_full_convolution_2(triangle, segment);
-  const Polygon_with_holes_2 swept = sweep_along_segment(triangle, p, q);
-  EXPECT_TRUE(same_outline(swept.outer_boundary(), expected.outer_boundary()));
-  EXPECT_EQ(swept.number_of_holes(), 0u);
 }
 
 // --- Free regions ----------------------------------------------------------
@@ -283,37 +261,6 @@ TEST(InteriorPoint, LiesStrictlyInside) {
                                    c.second.vertices_end(), p, Kernel()),
               CGAL::ON_BOUNDED_SIDE);
   }
-}
-
-// --- Library behaviour the steps are built on ------------------------------
-
-TEST(LibraryBehaviour, MinkowskiSumRefusesATwoVertexPolygon) {
-  Polygon_2 segment;
-  segment.push_back(Point_2(0, 0));
-  segment.push_back(Point_2(3, 0));
-  EXPECT_THROW(CGAL::minkowski_sum_2(reflect_robot(unit_square), segment),
-               CGAL::Failure_exception);
-}
-
-// (The default overload, through polylines, empties the result instead.)
-TEST(LibraryBehaviour, JoinOfDisjointPolygonsWithTagFalseLeavesTheResult) {
-  const Polygon_with_holes_2 a(rectangle(0, 0, 1, 1));
-  const Polygon_with_holes_2 b(rectangle(3, 0, 4, 1));
-  Polygon_with_holes_2 kept = a;
-  EXPECT_FALSE(CGAL::join(a, b, kept, CGAL::Tag_false()));
-  EXPECT_TRUE(same_outline(kept.outer_boundary(), rectangle(0, 0, 1, 1)));
-}
-
-TEST(LibraryBehaviour, BoundedSideWorksOnASelfCrossingOutline) {
-  const Polygon_2 bow_tie = make_polygon({{0, 0}, {2, 2}, {2, 0}, {0, 2}});
-  EXPECT_EQ(CGAL::bounded_side_2(bow_tie.vertices_begin(),
-                                 bow_tie.vertices_end(), Point_2(0.25, 1),
-                                 Kernel()),
-            CGAL::ON_BOUNDED_SIDE);
-  EXPECT_EQ(CGAL::bounded_side_2(bow_tie.vertices_begin(),
-                                 bow_tie.vertices_end(), Point_2(1, 0.25),
-                                 Kernel()),
-            CGAL::ON_UNBOUNDED_SIDE);
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 // where the answer depends on how the arrangement's records are linked.
 
 #include "bench/problem_generator.h"
-#include "planner/arrangement_digest.h"
+#include "bench/arrangement_digest.h"
 #include "planner/path_planner_algorithm.h"
 #include "planner/planning_steps.h"
 #include "tests/support/literal_decomposition.h"
+#include "tests/support/shapes.h"
 #include "tests/support/small_arrangements.h"
 
 #include <gtest/gtest.h>

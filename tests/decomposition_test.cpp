@@ -2,6 +2,7 @@
 // what the wall set holds afterwards.
 
 #include "planner/path_planner_algorithm.h"
+#include "tests/support/shapes.h"
 #include "tests/support/small_arrangements.h"
 
 #include <gtest/gtest.h>
@@ -13,21 +14,11 @@
 
 namespace {
 
-Segment_2 seg(int x0, int y0, int x1, int y1) {
-  return Segment_2(Point_2(x0, y0), Point_2(x1, y1));
-}
-
 std::vector<Segment_2> polygon_sides(const std::vector<Point_2>& points) {
   std::vector<Segment_2> sides;
   for (std::size_t i = 0; i < points.size(); ++i)
     sides.push_back(Segment_2(points[i], points[(i + 1) % points.size()]));
   return sides;
-}
-
-std::vector<Segment_2> joined(std::vector<Segment_2> a,
-                              const std::vector<Segment_2>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 // The input segments cut at the given points, plus the walls: every edge

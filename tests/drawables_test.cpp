@@ -1,8 +1,9 @@
 // Region and polyline drawables: the convex pieces a region is split into,
 // and the GL calls that drawing sends, recorded instead of painted.
 
-#include "support/gl_recorder.h"
-#include "support/region_pieces.h"
+#include "tests/support/gl_recorder.h"
+#include "tests/support/region_pieces.h"
+#include "tests/support/shapes.h"
 #include "viewer/drawables.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +19,8 @@ const unsigned polygon_mode = 9;     // GL_POLYGON
 const unsigned line_strip_mode = 3;  // GL_LINE_STRIP
 
 Polygon_2 l_shape_ccw() {
-  return polygon_of({Point_2(0, 0), Point_2(4, 0), Point_2(4, 1),
+  return make_polygon({Point_2(0, 0), Point_2(4, 0), Point_2(4, 1),
                      Point_2(1, 1), Point_2(1, 3), Point_2(0, 3)});
-}
-
-Polygon_2 reversed(Polygon_2 p) {
-  p.reverse_orientation();
-  return p;
 }
 
 void expect_colour(const Gl_primitive& p, float r, float g, float b) {
@@ -68,16 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
     Outlines, Region_outline,
     ::testing::Values(
         Outline_case{"ConvexTriangle",
-                     polygon_of({Point_2(0, 0), Point_2(3, 0), Point_2(0, 2)})},
+                     make_polygon({Point_2(0, 0), Point_2(3, 0), Point_2(0, 2)})},
         Outline_case{"NonConvexCounterClockwise", l_shape_ccw()},
         Outline_case{"NonConvexClockwise", reversed(l_shape_ccw())},
         Outline_case{"ClockwiseRectangle",
                      reversed(rectangle(Number_type(1, 2), 0, 9, 9))},
         Outline_case{"CollinearVertexOnAnEdge",
-                     polygon_of({Point_2(0, 0), Point_2(1, 0), Point_2(2, 0),
+                     make_polygon({Point_2(0, 0), Point_2(1, 0), Point_2(2, 0),
                                  Point_2(2, 2), Point_2(0, 2)})},
         Outline_case{"Comb",
-                     polygon_of({Point_2(0, 0), Point_2(5, 0), Point_2(5, 3),
+                     make_polygon({Point_2(0, 0), Point_2(5, 0), Point_2(5, 3),
                                  Point_2(4, 3), Point_2(4, 1), Point_2(3, 1),
                                  Point_2(3, 3), Point_2(2, 3), Point_2(2, 1),
                                  Point_2(1, 1), Point_2(1, 3), Point_2(0, 3)})}),
@@ -100,7 +96,7 @@ TEST(RegionDrawable, HolesArePartitionedHoleAfterHoleOverTheWholeOutline) {
   // counter-clockwise and non-convex.
   const Polygon_2 first_hole = reversed(rectangle(1, 1, 3, 3));
   const Polygon_2 second_hole =
-      polygon_of({Point_2(5, 1), Point_2(9, 1), Point_2(9, 3), Point_2(8, 3),
+      make_polygon({Point_2(5, 1), Point_2(9, 1), Point_2(9, 3), Point_2(8, 3),
                   Point_2(8, 2), Point_2(5, 2)});
   region.add_hole(first_hole);
   region.add_hole(second_hole);
@@ -157,22 +153,22 @@ INSTANTIATE_TEST_SUITE_P(
         Drawability_case{"SquareWithHole", rectangle(0, 0, 4, 4),
                          {reversed(rectangle(1, 1, 2, 2))}, true},
         Drawability_case{"Empty", Polygon_2(), {}, false},
-        Drawability_case{"OneVertex", polygon_of({Point_2(1, 1)}), {}, false},
-        Drawability_case{"TwoVertices", polygon_of({Point_2(0, 0), Point_2(1, 0)}),
+        Drawability_case{"OneVertex", make_polygon({Point_2(1, 1)}), {}, false},
+        Drawability_case{"TwoVertices", make_polygon({Point_2(0, 0), Point_2(1, 0)}),
                          {}, false},
         Drawability_case{"Collinear",
-                         polygon_of({Point_2(0, 0), Point_2(1, 0), Point_2(2, 0)}),
+                         make_polygon({Point_2(0, 0), Point_2(1, 0), Point_2(2, 0)}),
                          {}, false},
         Drawability_case{"RepeatedVertex",
-                         polygon_of({Point_2(0, 0), Point_2(1, 0), Point_2(1, 0),
+                         make_polygon({Point_2(0, 0), Point_2(1, 0), Point_2(1, 0),
                                      Point_2(0, 1)}),
                          {}, false},
         Drawability_case{"Bowtie",
-                         polygon_of({Point_2(0, 0), Point_2(1, 1), Point_2(1, 0),
+                         make_polygon({Point_2(0, 0), Point_2(1, 1), Point_2(1, 0),
                                      Point_2(0, 1)}),
                          {}, false},
         Drawability_case{"DegenerateHole", rectangle(0, 0, 4, 4),
-                         {polygon_of({Point_2(1, 1), Point_2(2, 2), Point_2(3, 3)})},
+                         {make_polygon({Point_2(1, 1), Point_2(2, 2), Point_2(3, 3)})},
                          false}),
     [](const ::testing::TestParamInfo<Drawability_case>& info) {
       return info.param.name;
@@ -182,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RegionDrawing, OuterPiecesThenHolePiecesEachInItsColour) {
   Polygon_with_holes_2 region(l_shape_ccw());
-  region.add_hole(reversed(polygon_of(
+  region.add_hole(reversed(make_polygon(
       {Point_2(Number_type(1, 4), Number_type(1, 4)), Point_2(3, Number_type(1, 4)),
        Point_2(Number_type(1, 4), 2)})));
   const Region_drawable d(region, 0, 1, 0, 1, 1, 0);
@@ -251,7 +247,7 @@ TEST(RegionDrawing, ACopyDrawsLikeTheOriginalAfterTheOriginalIsGone) {
 TEST(RegionDrawing, ACoordinateWithoutAFloatValueGoesAsTheNearestFloat) {
   const Number_type third(1, 3);
   const Region_drawable d(
-      Polygon_with_holes_2(polygon_of({Point_2(0, 0), Point_2(1, 0), Point_2(third, 1)})),
+      Polygon_with_holes_2(make_polygon({Point_2(0, 0), Point_2(1, 0), Point_2(third, 1)})),
       1, 0, 0, 1, 1, 0);
   Gl_recorder gl;
   d.draw();

@@ -2,6 +2,7 @@
 // and vertex means of the roadmap.
 
 #include "planner/path_planner_algorithm.h"
+#include "tests/support/shapes.h"
 #include "tests/support/small_arrangements.h"
 
 #include <CGAL/Arr_walk_along_line_point_location.h>
@@ -14,16 +15,6 @@
 namespace {
 
 typedef Path_planner_algorithm Planner;
-
-Segment_2 seg(int x0, int y0, int x1, int y1) {
-  return Segment_2(Point_2(x0, y0), Point_2(x1, y1));
-}
-
-std::vector<Segment_2> joined(std::vector<Segment_2> a,
-                              const std::vector<Segment_2>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // The box [0,4] x [0,2] split at x = 2: forbidden left, free right.
 Arrangement_2 forbidden_left_free_right() {

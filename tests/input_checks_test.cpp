@@ -5,6 +5,7 @@
 #include "planner/input_checks.h"
 #include "planner/planning_steps.h"
 #include "tests/support/polygon_compare.h"
+#include "tests/support/shapes.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // upgrade changes one of these, the planner's code has to follow.
 
 #include "planner/path_planner_algorithm.h"
+#include "tests/support/shapes.h"
 #include "tests/support/small_arrangements.h"
 
 #include <CGAL/Arr_face_index_map.h>

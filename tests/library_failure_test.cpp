@@ -1,6 +1,6 @@
 // A failed check of the geometry library, reported on one line.
 
-#include "planner/library_failure.h"
+#include "apps/common/library_failure.h"
 #include "planner/types.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // ones, one free region and several.
 
 #include "bench/problem_generator.h"
-#include "planner/arrangement_digest.h"
+#include "bench/arrangement_digest.h"
 #include "planner/outline_insertion.h"
 #include "planner/path_planner_algorithm.h"
 #include "planner/planning_steps.h"

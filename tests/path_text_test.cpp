@@ -1,6 +1,7 @@
 // Duoglide's texts: the written path and the no-path line.
 
-#include "apps/two_robot/plan_convex.h"
+#include "apps/two_robot/globals.h"
+#include "apps/two_robot/path_text.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "planner/planning_steps.h"
 #include "tests/support/collision_check.h"
 #include "tests/support/polygon_compare.h"
+#include "tests/support/shapes.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +31,6 @@ Problem_info run_planner(const Problem_input& problem, std::string& written) {
   Problem_info result = planner.run();
   written = testing::internal::GetCapturedStdout();
   return result;
-}
-
-Polygon_2 rectangle(double x0, double y0, double x1, double y1) {
-  return make_polygon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
 }
 
 Face_const_handle face_at(const Arrangement_2& arr, const Point_2& p) {

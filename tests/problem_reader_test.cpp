@@ -3,6 +3,7 @@
 
 #include "planner/problem_input.h"
 #include "planner/problem_text.h"
+#include "tests/support/shapes.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +34,6 @@ Problem_input read_text(const std::string& text, Read_report* report = nullptr) 
   return input;
 }
 
-Polygon_2 polygon(std::initializer_list<Point_2> points) {
-  return Polygon_2(points.begin(), points.end());
-}
-
 Number_type q(const char* text) { return Number_type(std::string(text)); }
 
 const char* square_problem =
@@ -54,10 +51,10 @@ TEST(ProblemReader, ReadsEveryItemOfAProblem) {
   Problem_input p = read_text(square_problem, &report);
   EXPECT_TRUE(report.opened);
   EXPECT_FALSE(report.has_issue);
-  EXPECT_EQ(p.get_room(), polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+  EXPECT_EQ(p.get_room(), make_polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
   ASSERT_EQ(p.get_obstacles().size(), 1u);
-  EXPECT_EQ(p.get_obstacles()[0], polygon({{4, 4}, {6, 4}, {6, 6}, {4, 6}}));
-  EXPECT_EQ(p.get_robot(), polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
+  EXPECT_EQ(p.get_obstacles()[0], make_polygon({{4, 4}, {6, 4}, {6, 6}, {4, 6}}));
+  EXPECT_EQ(p.get_robot(), make_polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
   EXPECT_EQ(p.get_source(), Point_2(1, 1));
   EXPECT_EQ(p.get_target(), Point_2(8, 8));
 }
@@ -177,7 +174,7 @@ TEST(ProblemReader, ZeroDenominatorIsAnIssueNotACrash) {
 }
 
 TEST(ProblemReader, ObstacleIsTheCounterClockwiseHullOfItsPoints) {
-  const Polygon_2 square = polygon({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+  const Polygon_2 square = make_polygon({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
   const char* sets[] = {
       "7  0 0  2 0  2 2  0 2  1 1  2 2  1 0",  // centre, repeated corner, mid-side
       "4  0 2  2 2  2 0  0 0",                 // clockwise
@@ -208,8 +205,8 @@ TEST(ProblemReader, DegenerateObstacleSetsAreKeptWithoutOrientationTest) {
 
 TEST(ProblemReader, ClockwiseRobotAndRoomAreKeptAsRead) {
   Problem_input p = read_text("4 0 0 0 10 10 10 10 0  0  3 0 0 0 1 1 0  1 1 2 2");
-  EXPECT_EQ(p.get_room(), polygon({{0, 0}, {0, 10}, {10, 10}, {10, 0}}));
-  EXPECT_EQ(p.get_robot(), polygon({{0, 0}, {0, 1}, {1, 0}}));
+  EXPECT_EQ(p.get_room(), make_polygon({{0, 0}, {0, 10}, {10, 10}, {10, 0}}));
+  EXPECT_EQ(p.get_robot(), make_polygon({{0, 0}, {0, 1}, {1, 0}}));
 }
 
 TEST(ProblemReader, CountOfZeroReadsNothing) {
@@ -258,7 +255,7 @@ TEST(ProblemReader, TextEndingEarlyKeepsTheDefaults) {
   // The robot's count says 4 but only one point follows.
   Problem_input p = read_text("3 0 0 5 0 0 5 0 4 1 1", &report);
   EXPECT_FALSE(report.has_issue);
-  EXPECT_EQ(p.get_robot(), polygon({{1, 1}, {0, 0}, {0, 0}, {0, 0}}));
+  EXPECT_EQ(p.get_robot(), make_polygon({{1, 1}, {0, 0}, {0, 0}, {0, 0}}));
   EXPECT_EQ(p.get_source(), Point_2(0, 0));
   EXPECT_EQ(p.get_target(), Point_2(0, 0));
 
@@ -299,9 +296,9 @@ TEST(ProblemReader, ReadingTwiceGivesEqualRecords) {
 
 TEST(ProblemReader, StreamPolygonReader) {
   std::istringstream in("3 0 0 1 0 0 1 rest");
-  Polygon_2 p = polygon({{9, 9}});
+  Polygon_2 p = make_polygon({{9, 9}});
   read_polygon(in, p);
-  EXPECT_EQ(p, polygon({{0, 0}, {1, 0}, {0, 1}}));
+  EXPECT_EQ(p, make_polygon({{0, 0}, {1, 0}, {0, 1}}));
   std::string rest;
   in >> rest;
   EXPECT_EQ(rest, "rest");
@@ -309,8 +306,8 @@ TEST(ProblemReader, StreamPolygonReader) {
 
 TEST(TranslatePolygon, MovesEveryVertexInOrder) {
   EXPECT_TRUE(translate_polygon(Polygon_2(), Vector_2(1, 1)).is_empty());
-  EXPECT_EQ(translate_polygon(polygon({{0, 0}, {1, 0}, {0, 1}}), Vector_2(2, -1)),
-            polygon({{2, -1}, {3, -1}, {2, 0}}));
-  EXPECT_EQ(translate_polygon(polygon({{0, 0}}), Vector_2(q("1/3"), 0)),
-            polygon({{q("1/3"), 0}}));
+  EXPECT_EQ(translate_polygon(make_polygon({{0, 0}, {1, 0}, {0, 1}}), Vector_2(2, -1)),
+            make_polygon({{2, -1}, {3, -1}, {2, 0}}));
+  EXPECT_EQ(translate_polygon(make_polygon({{0, 0}}), Vector_2(q("1/3"), 0)),
+            make_polygon({{q("1/3"), 0}}));
 }

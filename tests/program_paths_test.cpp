@@ -5,7 +5,8 @@
 // parts of the free space touch lies in both; without a room only what the
 // obstacles enclose is free. Sologlide answers the same problems.
 
-#include "apps/two_robot/plan_convex.h"
+#include "apps/two_robot/globals.h"
+#include "apps/two_robot/two_robot_reader.h"
 #include "planner/problem_input.h"
 #include "tests/support/collision_check.h"
 #include "tests/support/free_space.h"

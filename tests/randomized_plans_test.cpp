@@ -6,7 +6,10 @@
 // against an independent exact computation of the free space's connected
 // parts. A few problems also go through the built programs.
 
-#include "apps/two_robot/plan_convex.h"
+#include "apps/two_robot/globals.h"
+#include "apps/two_robot/path_text.h"
+#include "apps/two_robot/smooth_path.h"
+#include "apps/two_robot/two_robot_reader.h"
 #include "bench/problem_generator.h"
 #include "planner/input_checks.h"
 #include "planner/path_planner_algorithm.h"
@@ -16,6 +19,7 @@
 #include "tests/support/path_text_reading.h"
 #include "tests/support/problem_files.h"
 #include "tests/support/program_run.h"
+#include "tests/support/shapes.h"
 
 #include <gtest/gtest.h>
 
@@ -288,20 +292,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The checks' own answers ---------------------------------------------------
 
-Polygon_2 polygon(std::initializer_list<Point_2> points) {
-  return Polygon_2(points.begin(), points.end());
-}
-
 // A 10 by 6 room split at x = 5 by a wall from 4.5 to 5.5 with a door from
 // y = 2 to y = 2 + door; the unit square robot; source left, target right.
 Problem_input door_problem(const Number_type& door) {
   const Number_type top = 2 + door;
   Problem_input p;
-  p.set_room(polygon({Point_2(0, 0), Point_2(4.5, 0), Point_2(4.5, 2),
+  p.set_room(make_polygon({Point_2(0, 0), Point_2(4.5, 0), Point_2(4.5, 2),
                       Point_2(5.5, 2), Point_2(5.5, 0), Point_2(10, 0),
                       Point_2(10, 6), Point_2(5.5, 6), Point_2(5.5, top),
                       Point_2(4.5, top), Point_2(4.5, 6), Point_2(0, 6)}));
-  p.set_robot(polygon({Point_2(-0.5, -0.5), Point_2(0.5, -0.5),
+  p.set_robot(make_polygon({Point_2(-0.5, -0.5), Point_2(0.5, -0.5),
                        Point_2(0.5, 0.5), Point_2(-0.5, 0.5)}));
   p.set_source(Point_2(2, 3));
   p.set_target(Point_2(8, 3));
@@ -350,10 +350,10 @@ TEST(FreeSpaceLink, BlockedEndsObstaclesAtTheDoorAndUnenclosedPlaces) {
   two_bars.set_room(Polygon_2());
   two_bars.set_obstacles({box(0, -1, 10, 0), box(0, 6, 10, 7)});
   Problem_input closed_door = open_door;
-  closed_door.set_obstacles({polygon({Point_2(4, 2.5), Point_2(6, 2.5),
+  closed_door.set_obstacles({make_polygon({Point_2(4, 2.5), Point_2(6, 2.5),
                                       Point_2(6, 3.5), Point_2(4, 3.5)})});
   Problem_input obstacle_beside = open_door;
-  obstacle_beside.set_obstacles({polygon({Point_2(7, 4), Point_2(9, 4),
+  obstacle_beside.set_obstacles({make_polygon({Point_2(7, 4), Point_2(9, 4),
                                           Point_2(9, 5), Point_2(7, 5)})});
   struct Case {
     const char* name;
@@ -470,9 +470,11 @@ TEST(RandomizedPrograms, ProgramsAnswerAsPlanned) {
   const std::string bin = programs_dir();
   const std::string sologlide = bin + "/sologlide";
   const std::string duoglide = bin + "/duoglide";
-  if (bin.empty() || !executable(sologlide) || !executable(duoglide)) {
-    GTEST_SKIP() << "the programs are not built (GLIDE_BIN names their directory)";
-  }
+  if (bin.empty())
+    GTEST_SKIP() << "GLIDE_BIN does not name the programs' directory";
+  // Under ctest GLIDE_BIN is set: a program that is not there is a fault.
+  ASSERT_TRUE(executable(sologlide) && executable(duoglide))
+      << "the programs are not built in " << bin;
 
   std::vector<Program_case> with_path, without_path;
   pick_program_cases(with_path, without_path);

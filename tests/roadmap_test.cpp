@@ -2,6 +2,7 @@
 // reports when the source or the target is not free or cannot be reached.
 
 #include "planner/path_planner_algorithm.h"
+#include "tests/support/shapes.h"
 #include "tests/support/small_arrangements.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +18,6 @@ namespace {
 typedef Path_planner_algorithm Planner;
 
 const char* const not_free_line = "Source or target are not in free space!\n";
-
-Segment_2 seg(int x0, int y0, int x1, int y1) {
-  return Segment_2(Point_2(x0, y0), Point_2(x1, y1));
-}
-
-std::vector<Segment_2> joined(std::vector<Segment_2> a,
-                              const std::vector<Segment_2>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 Point_2 p(double x, double y) { return Point_2(x, y); }
 

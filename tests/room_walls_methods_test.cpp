@@ -6,7 +6,7 @@
 // decomposed arrangement and the same path point for point.
 
 #include "bench/problem_generator.h"
-#include "planner/arrangement_digest.h"
+#include "bench/arrangement_digest.h"
 #include "planner/input_checks.h"
 #include "planner/path_planner_algorithm.h"
 #include "planner/planning_steps.h"

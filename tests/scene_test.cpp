@@ -3,8 +3,9 @@
 
 #include "planner/problem_info.h"
 #include "planner/problem_input.h"
-#include "support/gl_recorder.h"
-#include "support/region_pieces.h"
+#include "tests/support/gl_recorder.h"
+#include "tests/support/region_pieces.h"
+#include "tests/support/shapes.h"
 #include "viewer/path_viewer.h"
 #include "viewer/scene.h"
 
@@ -33,11 +34,6 @@ Colour outer_colour(const Region_drawable& d) {
 }
 Colour inner_colour(const Region_drawable& d) {
   return {d.inner_r, d.inner_g, d.inner_b};
-}
-
-Polygon_2 reversed(Polygon_2 p) {
-  p.reverse_orientation();
-  return p;
 }
 
 // Each region of the scene is told apart by its area; the list holds, per
@@ -155,7 +151,7 @@ TEST(AddScene, TheBoxEnclosesExactCoordinatesInTheNearestDoubles) {
   const Number_type third(1, 3);
   std::list<Region_drawable> scene;
   const CGAL::Bbox_2 box = add_scene(
-      {}, polygon_of({Point_2(0, 0), Point_2(third, 0), Point_2(0, third)}),
+      {}, make_polygon({Point_2(0, 0), Point_2(third, 0), Point_2(0, third)}),
       Point_2(0, 0), {}, {}, true, scene);
   EXPECT_EQ(box.xmin(), 0);
   // The nearest double at or above one third, and the nearest below it for
@@ -177,11 +173,11 @@ TEST(AddScene, AppendsToTheItemsItIsGiven) {
 
 TEST(AddScene, RegionsThatCannotBePartitionedAreLeftOutOfSceneAndBox) {
   const Scene_parts s;
-  const Polygon_2 flat = polygon_of({Point_2(100, 0), Point_2(101, 0), Point_2(102, 0)});
-  const Polygon_2 bowtie = polygon_of(
+  const Polygon_2 flat = make_polygon({Point_2(100, 0), Point_2(101, 0), Point_2(102, 0)});
+  const Polygon_2 bowtie = make_polygon(
       {Point_2(-50, -50), Point_2(-49, -49), Point_2(-49, -50), Point_2(-50, -49)});
   Polygon_with_holes_2 bad_hole(rectangle(0, 0, 60, 60));
-  bad_hole.add_hole(polygon_of({Point_2(1, 1), Point_2(2, 2), Point_2(3, 3)}));
+  bad_hole.add_hole(make_polygon({Point_2(1, 1), Point_2(2, 2), Point_2(3, 3)}));
 
   std::list<Region_drawable> scene;
   const CGAL::Bbox_2 box = add_scene(

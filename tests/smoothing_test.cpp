@@ -1,8 +1,9 @@
 // Random-shortcut smoothing and the shortcut test it relies on.
 
-#include "apps/two_robot/plan_convex.h"
+#include "apps/two_robot/smooth_path.h"
 #include "planner/path_planner_algorithm.h"
-#include "support/small_arrangements.h"
+#include "tests/support/shapes.h"
+#include "tests/support/small_arrangements.h"
 
 #include <CGAL/Arr_walk_along_line_point_location.h>
 #include <CGAL/Arrangement_2.h>
@@ -18,18 +19,14 @@ namespace {
 
 Point_2 pt(double x, double y) { return Point_2(x, y); }
 
-Polygon_2 box(int x0, int y0, int x1, int y1) {
-  return make_polygon({pt(x0, y0), pt(x1, y0), pt(x1, y1), pt(x0, y1)});
-}
-
 // The undecomposed arrangement of a small problem: the square A = [0,2]^2,
 // a ring [4,10] x [0,6] around the hole [6,8] x [2,4], the triangle
 // (-3,5), (-1,5), (-2,7) with its apex on top, and the edges of the free
 // region [-4,12] x [-4,10] around them.
 Arrangement_2 scene() {
   Arrangement_2 arr = arrangement_of_union(
-      {box(0, 0, 2, 2), box(4, 0, 10, 2), box(4, 4, 10, 6), box(4, 0, 6, 6),
-       box(8, 0, 10, 6),
+      {rectangle(0, 0, 2, 2), rectangle(4, 0, 10, 2), rectangle(4, 4, 10, 6), rectangle(4, 0, 6, 6),
+       rectangle(8, 0, 10, 6),
        make_polygon({pt(-3, 5), pt(-1, 5), pt(-2, 7)})});
   std::vector<Arr_segment_2> sides;
   for (const Segment_2& s : box_sides(-4, -4, 12, 10))

@@ -2,7 +2,9 @@
 // rationals for the source and target, the room only on request, and the
 // first unreadable place reported to the caller.
 
-#include "apps/two_robot/plan_convex.h"
+#include "apps/two_robot/globals.h"
+#include "apps/two_robot/two_robot_reader.h"
+#include "tests/support/shapes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +18,6 @@ namespace {
 Number_type q(const char* text) { return Number_type(std::string(text)); }
 
 Point_2 pt(const char* x, const char* y) { return Point_2(q(x), q(y)); }
-
-Polygon_2 polygon(const std::vector<Point_2>& points) {
-  return Polygon_2(points.begin(), points.end());
-}
 
 struct Read {
   Polygon_2 room, robot;
@@ -52,11 +50,11 @@ TEST(TwoRobotReader, WithRoomReadsTheRoomFirst) {
   Read r = read_text(std::string("4  0 0 10 0 10 10 0 10\n") + no_room_text,
                      true);
   ASSERT_TRUE(r.readable);
-  EXPECT_EQ(r.room, polygon({pt("0", "0"), pt("10", "0"), pt("10", "10"),
+  EXPECT_EQ(r.room, make_polygon({pt("0", "0"), pt("10", "0"), pt("10", "10"),
                              pt("0", "10")}));
   ASSERT_EQ(r.obstacles.size(), 1u);
-  EXPECT_EQ(r.obstacles[0], polygon({pt("1", "1"), pt("2", "1"), pt("1", "2")}));
-  EXPECT_EQ(r.robot, polygon({pt("-1/2", "-1/2"), pt("1/2", "-1/2"),
+  EXPECT_EQ(r.obstacles[0], make_polygon({pt("1", "1"), pt("2", "1"), pt("1", "2")}));
+  EXPECT_EQ(r.robot, make_polygon({pt("-1/2", "-1/2"), pt("1/2", "-1/2"),
                               pt("0", "1/2")}));
   EXPECT_EQ(r.source, pt("1/2", "3"));
   EXPECT_EQ(r.target, pt("9", "9"));
@@ -84,7 +82,7 @@ TEST(TwoRobotReader, WithoutRoomARoomsVertexCountIsTheObstacleCount) {
 }
 
 TEST(TwoRobotReader, ObstacleIsTheCounterClockwiseHullOfItsPoints) {
-  const Polygon_2 square = polygon({pt("0", "0"), pt("2", "0"), pt("2", "2"),
+  const Polygon_2 square = make_polygon({pt("0", "0"), pt("2", "0"), pt("2", "2"),
                                     pt("0", "2")});
   for (const char* points :
        {"7  0 0 2 0 2 2 0 2 1 1 2 2 1 0",  // centre, repeat, side midpoint
@@ -101,10 +99,10 @@ TEST(TwoRobotReader, ObstacleIsTheCounterClockwiseHullOfItsPoints) {
 TEST(TwoRobotReader, RoomAndRobotKeepTheirVertexOrder) {
   Read r = read_text("4 0 0 0 10 10 10 10 0  0  3 0 0 0 1 1 0  1 1 2 2", true);
   ASSERT_TRUE(r.readable);
-  EXPECT_EQ(r.room, polygon({pt("0", "0"), pt("0", "10"), pt("10", "10"),
+  EXPECT_EQ(r.room, make_polygon({pt("0", "0"), pt("0", "10"), pt("10", "10"),
                              pt("10", "0")}));
   EXPECT_TRUE(r.obstacles.empty());
-  EXPECT_EQ(r.robot, polygon({pt("0", "0"), pt("0", "1"), pt("1", "0")}));
+  EXPECT_EQ(r.robot, make_polygon({pt("0", "0"), pt("0", "1"), pt("1", "0")}));
 }
 
 TEST(TwoRobotReader, DecimalTextMeansADoubleAtVerticesAndExactAtTheSource) {
@@ -141,7 +139,7 @@ TEST_P(TwoRobotReaderBadText, KeepsTheStreamValuesAndReportsThePlace) {
   Read r = read_text(c.text, false);
   EXPECT_FALSE(r.readable);
   EXPECT_EQ(r.issue.item, c.item);
-  EXPECT_EQ(r.robot, polygon(c.robot));
+  EXPECT_EQ(r.robot, Polygon_2(c.robot.begin(), c.robot.end()));
   EXPECT_EQ(r.source, c.source);
   EXPECT_EQ(r.target, origin);
   EXPECT_GT(r.issue.line, 0);
@@ -183,7 +181,7 @@ TEST(TwoRobotReader, TextThatEndsEarlyKeepsTheDefaultsWithoutIssue) {
   Read r = read_text("1  3 0 0 1 0 0 1  4 0 0 1 0", false);
   EXPECT_TRUE(r.readable);
   ASSERT_EQ(r.obstacles.size(), 1u);
-  EXPECT_EQ(r.robot, polygon({pt("0", "0"), pt("1", "0"), origin, origin}));
+  EXPECT_EQ(r.robot, make_polygon({pt("0", "0"), pt("1", "0"), origin, origin}));
   EXPECT_EQ(r.source, origin);
   EXPECT_EQ(r.target, origin);
 }
@@ -198,20 +196,20 @@ TEST(TwoRobotReader, ObstaclesAreAppended) {
   duoglide::has_room = false;
   std::istringstream in("1 3 0 0 1 0 0 1  3 0 0 1 0 0 1  1 1  2 2");
   Polygon_2 room, robot;
-  std::vector<Polygon_2> obstacles(1, polygon({pt("5", "5")}));
+  std::vector<Polygon_2> obstacles(1, make_polygon({pt("5", "5")}));
   Point_2 source(0, 0), target(0, 0);
   duoglide::read_input(in, room, obstacles, robot, source, target);
   ASSERT_EQ(obstacles.size(), 2u);
-  EXPECT_EQ(obstacles[0], polygon({pt("5", "5")}));
+  EXPECT_EQ(obstacles[0], make_polygon({pt("5", "5")}));
   EXPECT_EQ(obstacles[1].size(), 3u);
 }
 
 TEST(TwoRobotReader, ReadDoublePolygonReplacesThePolygon) {
   std::istringstream in("2 1.5 -2 3 4e-1 rest");
-  Polygon_2 p = polygon({pt("9", "9"), pt("8", "8"), pt("7", "7")});
+  Polygon_2 p = make_polygon({pt("9", "9"), pt("8", "8"), pt("7", "7")});
   std::istream& returned = duoglide::read_double_polygon(in, p);
   EXPECT_EQ(&returned, &in);
-  EXPECT_EQ(p, polygon({pt("3/2", "-2"), Point_2(q("3"), Number_type(0.4))}));
+  EXPECT_EQ(p, make_polygon({pt("3/2", "-2"), Point_2(q("3"), Number_type(0.4))}));
   std::string rest;
   in >> rest;
   EXPECT_EQ(rest, "rest");

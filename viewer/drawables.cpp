@@ -1,4 +1,4 @@
-#include "drawables.h"
+#include "viewer/drawables.h"
 
 #include <GL/gl.h>
 #include <CGAL/partition_2.h>

@@ -1,8 +1,8 @@
 #ifndef GLIDE_VIEWER_DRAWABLES_H
 #define GLIDE_VIEWER_DRAWABLES_H
 
-#include "../planner/kernel.h"
-#include "gl_calls.h"
+#include "planner/kernel.h"
+#include "viewer/gl_calls.h"
 
 #include <CGAL/Partition_traits_2.h>
 

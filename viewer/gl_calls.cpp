@@ -1,4 +1,4 @@
-#include "gl_calls.h"
+#include "viewer/gl_calls.h"
 
 #include <GL/gl.h>
 

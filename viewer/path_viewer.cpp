@@ -1,9 +1,9 @@
-#include "path_viewer.h"
+#include "viewer/path_viewer.h"
 
-#include "../planner/problem_info.h"
-#include "../planner/problem_input.h"
-#include "projection.h"
-#include "scene.h"
+#include "planner/problem_info.h"
+#include "planner/problem_input.h"
+#include "viewer/projection.h"
+#include "viewer/scene.h"
 
 #include <GL/glut.h>
 

@@ -4,7 +4,7 @@
 // Sologlide's window: the scene of one planning result, its path and the
 // straight segment from the source to the target.
 
-#include "drawables.h"
+#include "viewer/drawables.h"
 
 #include <CGAL/Bbox_2.h>
 

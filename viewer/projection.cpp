@@ -1,4 +1,4 @@
-#include "projection.h"
+#include "viewer/projection.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "scene.h"
+#include "viewer/scene.h"
 
-#include "../planner/problem_input.h"
+#include "planner/problem_input.h"
 
 namespace {
 

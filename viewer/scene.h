@@ -1,7 +1,7 @@
 #ifndef GLIDE_VIEWER_SCENE_H
 #define GLIDE_VIEWER_SCENE_H
 
-#include "drawables.h"
+#include "viewer/drawables.h"
 
 #include <CGAL/Bbox_2.h>
 

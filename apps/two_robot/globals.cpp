@@ -1,4 +1,4 @@
-#include "plan_convex.h"
+#include "apps/two_robot/globals.h"
 
 
 namespace duoglide {

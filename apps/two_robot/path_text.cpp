@@ -1,4 +1,4 @@
-#include "plan_convex.h"
+#include "apps/two_robot/path_text.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -10,7 +10,7 @@
 // vertex blocks the shortcut (every vertex of the decomposition lies on an
 // edge or at a vertex of the undecomposed arrangement).
 
-#include "plan_convex.h"
+#include "apps/two_robot/smooth_path.h"
 
 #include "planner/path_planner_algorithm.h"
 

@@ -1,4 +1,5 @@
-#include "plan_convex.h"
+#include "apps/two_robot/two_robot_reader.h"
+#include "apps/two_robot/globals.h"
 
 #include "planner/problem_text.h"
 

@@ -1,4 +1,4 @@
-#include "plan_convex.h"
+#include "apps/two_robot/two_robot_viewer.h"
 
 #include "viewer/projection.h"
 #include "viewer/scene.h"

@@ -6,7 +6,9 @@
 // The first byte selects the reader: the exact reader, or the double reader
 // with or without a room. The rest is the problem text.
 
-#include "apps/two_robot/plan_convex.h"
+#include "apps/two_robot/globals.h"
+#include "apps/two_robot/smooth_path.h"
+#include "apps/two_robot/two_robot_reader.h"
 #include "planner/input_checks.h"
 #include "planner/planning_steps.h"
 #include "planner/problem_input.h"

@@ -1,16 +1,31 @@
-# Sourced by the command-line tests: runs a program as a user does and
-# checks its exit code, streams and files. Set PROGRAM first.
+# Sourced by every script that runs the built programs as a user does (the
+# window scripts through xvfb_session.bash): a private work directory, runs
+# of a program, checks of its exit code, streams and files, and failures
+# counted. Every process a script starts in the background goes into
+# started_pids and is stopped, by its own id, when the script exits.
 #
 #   run NAME ARGS... [<input]   runs $PROGRAM in $work without DISPLAY;
 #                               leaves $work/out, $work/err and $rc
 #   expect_rc CODE, expect_out (text on stdin), expect_err (text on stdin),
 #   expect_no_err, expect_err_line REGEX, expect_file FILE (text on stdin)
+#   fail TEXT                   reports one failure
 #   finish                      exits non-zero after any failure
 
 set -u
-work=$(mktemp -d "${TMPDIR:-/tmp}/cli-test.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+work=$(mktemp -d "${TMPDIR:-/tmp}/program-test.XXXXXX")
+started_pids=()
 failures=0
+
+stop_started() {
+  local i
+  for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
+    kill "${started_pids[i]}" 2>/dev/null
+    wait "${started_pids[i]}" 2>/dev/null
+  done
+  started_pids=()
+  rm -rf "$work"
+}
+trap stop_started EXIT
 
 fail() {
   echo "FAIL: $*" >&2

@@ -1,4 +1,4 @@
-#include "gl_recorder.h"
+#include "tests/support/gl_recorder.h"
 
 namespace {
 

@@ -36,12 +36,6 @@ bool same_outline(const Polygon_2& a, const Polygon_2& b) {
   return canonical_outline(a) == canonical_outline(b);
 }
 
-Polygon_2 make_polygon(std::initializer_list<std::pair<double, double>> points) {
-  Polygon_2 polygon;
-  for (const auto& p : points) polygon.push_back(Point_2(p.first, p.second));
-  return polygon;
-}
-
 std::string outline_text(const Polygon_2& polygon) {
   std::ostringstream out;
   for (std::size_t i = 0; i < polygon.size(); ++i) {

@@ -18,9 +18,6 @@ std::vector<Point_2> canonical_outline(const Polygon_2& polygon);
 // Whether two outlines bound the same region (orientation ignored).
 bool same_outline(const Polygon_2& a, const Polygon_2& b);
 
-// A polygon from coordinate pairs, in the given order.
-Polygon_2 make_polygon(std::initializer_list<std::pair<double, double>> points);
-
 // "(x, y), (x, y), ..." in doubles, for failure messages.
 std::string outline_text(const Polygon_2& polygon);
 

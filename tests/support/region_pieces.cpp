@@ -1,16 +1,6 @@
-#include "region_pieces.h"
+#include "tests/support/region_pieces.h"
 
 #include <sstream>
-
-Polygon_2 polygon_of(const std::vector<Point_2>& points) {
-  return Polygon_2(points.begin(), points.end());
-}
-
-Polygon_2 rectangle(const Number_type& x0, const Number_type& y0,
-                    const Number_type& x1, const Number_type& y1) {
-  return polygon_of(
-      {Point_2(x0, y0), Point_2(x1, y0), Point_2(x1, y1), Point_2(x0, y1)});
-}
 
 Number_type total_area(const std::list<Convex_piece>& pieces) {
   Number_type sum = 0;

@@ -9,14 +9,6 @@
 #include <string>
 #include <vector>
 
-// The polygon through the points, in their order.
-Polygon_2 polygon_of(const std::vector<Point_2>& points);
-
-// The axis-parallel rectangle [x0, x1] x [y0, y1], counter-clockwise from
-// its lower left corner.
-Polygon_2 rectangle(const Number_type& x0, const Number_type& y0,
-                    const Number_type& x1, const Number_type& y1);
-
 Number_type total_area(const std::list<Convex_piece>& pieces);
 
 // Empty when the pieces are convex, counter-clockwise and cover exactly the

@@ -7,10 +7,6 @@
 #include <set>
 #include <sstream>
 
-Polygon_2 make_polygon(std::initializer_list<Point_2> points) {
-  return Polygon_2(points.begin(), points.end());
-}
-
 std::vector<Segment_2> box_sides(int x0, int y0, int x1, int y1) {
   const Point_2 a(x0, y0), b(x1, y0), c(x1, y1), d(x0, y1);
   return {Segment_2(a, b), Segment_2(b, c), Segment_2(c, d), Segment_2(d, a)};

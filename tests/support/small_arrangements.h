@@ -13,8 +13,6 @@
 #include <utility>
 #include <vector>
 
-Polygon_2 make_polygon(std::initializer_list<Point_2> points);
-
 // The four sides of the axis-parallel box [x0, x1] x [y0, y1].
 std::vector<Segment_2> box_sides(int x0, int y0, int x1, int y1);
 

@@ -1,28 +1,11 @@
 # Sourced by the window tests: a private Xvfb screen, programs started on it,
-# and checks of pixel colours at world coordinates. Everything started here is
-# stopped, by its process id, when the test script exits.
+# and checks of pixel colours at world coordinates, over the work directory,
+# the failure count and the stopping of started processes of
+# cli_session.bash.
 #
 # Needs: X_PIXEL (path of the x_pixel tool) for the pixel functions.
 
-started_pids=()
-work_dir=$(mktemp -d "${TMPDIR:-/tmp}/window-test.XXXXXX")
-
-stop_started() {
-  local i
-  for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
-    kill "${started_pids[i]}" 2>/dev/null
-    wait "${started_pids[i]}" 2>/dev/null
-  done
-  started_pids=()
-  rm -rf "$work_dir"
-}
-trap stop_started EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-failures=0
+source "$(dirname "${BASH_SOURCE[0]}")/cli_session.bash"
 
 # Starts Xvfb on the first free display from :90 up, 1024x768 at 24 bits;
 # sets XVFB_DISPLAY.
@@ -31,7 +14,7 @@ start_xvfb() {
   local n pid i owner
   for n in $(seq 90 150); do
     [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work_dir/xvfb.$n.log" 2>&1 &
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.$n.log" 2>&1 &
     pid=$!
     for i in $(seq 100); do
       kill -0 "$pid" 2>/dev/null || break
@@ -53,9 +36,9 @@ start_xvfb() {
 }
 
 # Runs "$@" on the Xvfb screen in the background, standard output and error
-# into $work_dir/out and $work_dir/err; sets PROGRAM_PID.
+# into $work/out and $work/err; sets PROGRAM_PID.
 start_on_screen() {
-  DISPLAY="$XVFB_DISPLAY" "$@" >"$work_dir/out" 2>"$work_dir/err" &
+  DISPLAY="$XVFB_DISPLAY" "$@" >"$work/out" 2>"$work/err" &
   PROGRAM_PID=$!
   started_pids+=("$PROGRAM_PID")
 }

@@ -19,7 +19,7 @@ start_xvfb || exit 1
 
 # The program is started by a path, so the title is what follows the '/'.
 start_on_screen "$bin/duoglide" -R -G -I "$fixtures/duoglide_window.txt"
-wait_for_window duoglide 120 || { fail "no window titled duoglide"; cat "$work_dir/err" >&2; exit 1; }
+wait_for_window duoglide 120 || { fail "no window titled duoglide"; cat "$work/err" >&2; exit 1; }
 
 [[ "$WINDOW_X $WINDOW_Y $WINDOW_W $WINDOW_H" == "50 50 720 576" ]] ||
   fail "window at $WINDOW_X $WINDOW_Y size $WINDOW_W x $WINDOW_H, expected 50 50 720 x 576"
@@ -56,13 +56,13 @@ column_has_colour 2.5 2.5 3.4 255 0 0 &&
   fail "red on the straight source-to-target line (x = 2.5)"
 
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "duoglide ended while its window was open"
-[[ -s "$work_dir/err" ]] && fail "unexpected standard error: $(cat "$work_dir/err")"
-first=$(head -n 1 "$work_dir/out")
-last=$(tail -n 1 "$work_dir/out")
+[[ -s "$work/err" ]] && fail "unexpected standard error: $(cat "$work/err")"
+first=$(head -n 1 "$work/out")
+last=$(tail -n 1 "$work/out")
 count=${first%% *}
 [[ "$first" =~ ^[0-9]+\ 1\ 1$ ]] || fail "path text starts with '$first'"
 [[ "$last" == "6 7.5" ]] || fail "path text ends with '$last'"
-[[ $(wc -l <"$work_dir/out") -eq $count ]] || fail "path text is not $count lines"
+[[ $(wc -l <"$work/out") -eq $count ]] || fail "path text is not $count lines"
 
 ((failures == 0)) || save_screen
 kill "$PROGRAM_PID" 2>/dev/null
@@ -71,8 +71,8 @@ wait "$PROGRAM_PID" 2>/dev/null
 # A source in no free face: the path text of the empty path, then the window
 # with the scene and no path. With the robot at (5,5) the box is 3.5..9.5
 # both ways: d = 6, the view 2.9..10.1.
-sed 's|^1 1$|5 5|' "$fixtures/duoglide_window.txt" >"$work_dir/not_free.txt"
-start_on_screen "$bin/duoglide" -R -G -I "$work_dir/not_free.txt"
+sed 's|^1 1$|5 5|' "$fixtures/duoglide_window.txt" >"$work/not_free.txt"
+start_on_screen "$bin/duoglide" -R -G -I "$work/not_free.txt"
 wait_for_window duoglide 120 || { fail "no window for the empty path"; exit 1; }
 set_view 2.9 10.1 2.9 10.1
 expect_colours 10 <<'END'
@@ -83,8 +83,8 @@ free-right             8.5  5     255 255 0
 free-left              3.2  5     255 255 0
 END
 column_has_colour 3.2 3 10 0 128 255 && fail "a path is drawn for the empty path"
-printf 'Source or target are not in free space!\n0 ' | cmp -s - "$work_dir/out" ||
-  fail "standard output for the empty path: $(cat "$work_dir/out")"
+printf 'Source or target are not in free space!\n0 ' | cmp -s - "$work/out" ||
+  fail "standard output for the empty path: $(cat "$work/out")"
 
 ((failures == 0)) || save_screen
 exit $((failures > 0))

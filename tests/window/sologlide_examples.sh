@@ -31,7 +31,7 @@ for problem in "${problems[@]}"; do
       break
     fi
   done
-  out=$(cat "$work_dir/out")
+  out=$(cat "$work/out")
   case $outcome in
     "exit 1")
       [[ "$out" == "There is no path from source to target" ]] ||
@@ -45,7 +45,7 @@ for problem in "${problems[@]}"; do
     *)
       fail "$name: ended with $outcome" ;;
   esac
-  [[ -s "$work_dir/err" ]] && fail "$name: standard error: $(cat "$work_dir/err")"
+  [[ -s "$work/err" ]] && fail "$name: standard error: $(cat "$work/err")"
   kill "$PROGRAM_PID" 2>/dev/null
   wait "$PROGRAM_PID" 2>/dev/null
 done

@@ -15,7 +15,7 @@ source "$here/../support/xvfb_session.bash"
 [[ -x "$X_PIXEL" ]] || { echo "FAIL: no pixel reader given" >&2; exit 1; }
 start_xvfb || exit 1
 start_on_screen "$bin/sologlide" -I "$fixtures/sologlide_source_not_free.txt"
-wait_for_window Sologlide 120 || { fail "no window"; cat "$work_dir/err" >&2; exit 1; }
+wait_for_window Sologlide 120 || { fail "no window"; cat "$work/err" >&2; exit 1; }
 
 set_view -0.4 10.4 -0.95 11.875
 
@@ -31,14 +31,14 @@ column_has_colour 6.5 2.8 3.2 255 0 0 ||
   fail "no red source-to-target segment at x = 6.5"
 
 # No pixel of the screen has the path colour.
-"$X_PIXEL" "$XVFB_DISPLAY" --ppm "$work_dir/screen.ppm" || fail "cannot read the screen"
-path_pixels=$(tail -c +16 "$work_dir/screen.ppm" | od -An -v -tu1 -w3 |
+"$X_PIXEL" "$XVFB_DISPLAY" --ppm "$work/screen.ppm" || fail "cannot read the screen"
+path_pixels=$(tail -c +16 "$work/screen.ppm" | od -An -v -tu1 -w3 |
               awk '$1 == 0 && $2 == 128 && $3 == 255' | wc -l)
 [[ $path_pixels == 0 ]] || fail "$path_pixels pixels in the path colour"
 
-[[ "$(cat "$work_dir/out")" == "Source or target are not in free space!" ]] ||
-  fail "standard output: '$(cat "$work_dir/out")'"
-[[ -s "$work_dir/err" ]] && fail "standard error: $(cat "$work_dir/err")"
+[[ "$(cat "$work/out")" == "Source or target are not in free space!" ]] ||
+  fail "standard output: '$(cat "$work/out")'"
+[[ -s "$work/err" ]] && fail "standard error: $(cat "$work/err")"
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "sologlide ended while its window was open"
 
 ((failures == 0)) || save_screen

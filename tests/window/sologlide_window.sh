@@ -19,7 +19,7 @@ source "$here/../support/xvfb_session.bash"
 [[ -x "$X_PIXEL" ]] || { echo "FAIL: no pixel reader given" >&2; exit 1; }
 start_xvfb || exit 1
 start_on_screen "$bin/sologlide" -I "$fixtures/sologlide_window.txt"
-wait_for_window Sologlide 120 || { fail "no window"; cat "$work_dir/err" >&2; exit 1; }
+wait_for_window Sologlide 120 || { fail "no window"; cat "$work/err" >&2; exit 1; }
 
 [[ "$WINDOW_X $WINDOW_Y $WINDOW_W $WINDOW_H" == "50 50 720 576" ]] ||
   fail "window at $WINDOW_X $WINDOW_Y size $WINDOW_W x $WINDOW_H, expected 50 50 720 x 576"
@@ -61,7 +61,7 @@ column_has_colour 8.6 1.8 2.2 255 0 0 &&
   fail "red beyond the target (x = 8.6)"
 
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "sologlide ended while its window was open"
-[[ -s "$work_dir/out" ]] && fail "unexpected output: $(cat "$work_dir/out")"
+[[ -s "$work/out" ]] && fail "unexpected output: $(cat "$work/out")"
 
 ((failures == 0)) || save_screen
 exit $((failures > 0))

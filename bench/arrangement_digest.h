@@ -1,5 +1,5 @@
-#ifndef GLIDE_PLANNER_ARRANGEMENT_DIGEST_H
-#define GLIDE_PLANNER_ARRANGEMENT_DIGEST_H
+#ifndef GLIDE_BENCH_ARRANGEMENT_DIGEST_H
+#define GLIDE_BENCH_ARRANGEMENT_DIGEST_H
 
 // A short text that identifies a configuration-space arrangement up to the
 // order of its records: its counts, a hash of every edge with the flags of
@@ -8,7 +8,7 @@
 // boundary starts) with its flag. Two runs that must build the same
 // arrangement can be compared through it without storing the arrangement.
 
-#include "types.h"
+#include "planner/types.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
-#ifndef GLIDE_PLANNER_RESULT_RECORD_H
-#define GLIDE_PLANNER_RESULT_RECORD_H
+#ifndef GLIDE_BENCH_RESULT_RECORD_H
+#define GLIDE_BENCH_RESULT_RECORD_H
 
 // Planning results recorded as text, so that a later run can be compared
 // with them line by line. A record file holds records one after another,

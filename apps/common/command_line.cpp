@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "apps/common/command_line.h"
 
 #include <ostream>
 

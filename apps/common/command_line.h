@@ -1,5 +1,5 @@
-#ifndef GLIDE_PLANNER_COMMAND_LINE_H
-#define GLIDE_PLANNER_COMMAND_LINE_H
+#ifndef GLIDE_APPS_COMMON_COMMAND_LINE_H
+#define GLIDE_APPS_COMMON_COMMAND_LINE_H
 
 #include <boost/program_options.hpp>
 

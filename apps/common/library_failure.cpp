@@ -1,4 +1,4 @@
-#include "library_failure.h"
+#include "apps/common/library_failure.h"
 
 std::string describe_library_failure(const CGAL::Failure_exception& e) {
   std::string text = e.library() + " check failed: " +

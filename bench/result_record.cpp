@@ -1,4 +1,4 @@
-#include "planner/result_record.h"
+#include "bench/result_record.h"
 
 #include <sstream>
 

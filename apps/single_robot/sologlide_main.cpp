@@ -1,7 +1,8 @@
 // Sologlide: plans a path for a translating robot among convex obstacles in a
 // polygonal room, read from a problem file, and shows it in a window.
 
-#include "planner/command_line.h"
+#include "apps/common/command_line.h"
+#include "apps/common/library_failure.h"
 #include "planner/input_checks.h"
 #include "planner/path_planner_algorithm.h"
 #include "planner/problem_info.h"
@@ -88,11 +89,8 @@ int main(int argc, char** argv) {
   try {
     return plan_and_show(vm["input-file"].as<std::string>(), argc, argv);
   } catch (const CGAL::Failure_exception& e) {
-    std::cerr << program << ": internal error: " << e.library()
-              << " check failed: "
-              << (e.expression().empty() ? e.message() : e.expression())
-              << " (" << e.filename() << ":" << e.line_number() << ")"
-              << std::endl;
+    std::cerr << program << ": internal error: "
+              << describe_library_failure(e) << std::endl;
     return 2;
   }
 }

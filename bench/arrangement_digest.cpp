@@ -1,4 +1,4 @@
-#include "planner/arrangement_digest.h"
+#include "bench/arrangement_digest.h"
 
 #include "planner/path_planner_algorithm.h"
 

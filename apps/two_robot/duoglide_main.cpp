@@ -2,11 +2,15 @@
 // read from a file or standard input, optionally smooths it, writes it as
 // text and optionally shows it in a window.
 
-#include "plan_convex.h"
+#include "apps/two_robot/globals.h"
+#include "apps/two_robot/path_text.h"
+#include "apps/two_robot/smooth_path.h"
+#include "apps/two_robot/two_robot_reader.h"
+#include "apps/two_robot/two_robot_viewer.h"
 
-#include "planner/command_line.h"
+#include "apps/common/command_line.h"
 #include "planner/input_checks.h"
-#include "planner/library_failure.h"
+#include "apps/common/library_failure.h"
 #include "planner/planning_steps.h"
 
 #include <CGAL/exceptions.h>
