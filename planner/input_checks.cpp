@@ -142,6 +142,9 @@ std::string check_room(const Polygon_2& room) {
   }
   // A self-crossing outline has no inside to plan in. Touching itself at a
   // vertex, or running straight on through one, it still has one.
+  // A simple outline, as nearly every room is, is found so by one sweep; only
+  // an outline that is not simple is searched pair by pair for a crossing.
+  if (n == 0 || room.is_simple()) return "";
   const std::pair<std::size_t, std::size_t> crossing = find_crossing_edges(room);
   if (crossing.first != 0) {
     std::ostringstream out;
