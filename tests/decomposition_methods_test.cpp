@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -28,8 +29,21 @@ struct Method_case {
   std::vector<Point_2> queries;  // also planned between, besides the features
 };
 
-std::ostream& operator<<(std::ostream& out, const Method_case& c) {
-  return out << c.name;
+// A case by its name and how to build it: the generated cases' configuration
+// spaces are built by the test that uses them, not by every test program's
+// start (one program runs per test).
+struct Method_recipe {
+  std::string name;
+  std::function<Method_case()> make;
+};
+
+std::ostream& operator<<(std::ostream& out, const Method_recipe& r) {
+  return out << r.name;
+}
+
+Method_recipe as_recipe(Method_case c) {
+  std::string name = c.name;
+  return {name, [c = std::move(c)] { return c; }};
 }
 
 Point_2 pt(double x, double y) { return Point_2(x, y); }
@@ -59,31 +73,32 @@ Method_case generated(const std::string& name, Generator_options options,
   return c;
 }
 
-std::vector<Method_case> cases() {
-  std::vector<Method_case> list;
+std::vector<Method_recipe> cases() {
+  std::vector<Method_recipe> list;
   // Obstacles above one another without a room: walls through the
   // unbounded face close bounded cells there.
-  list.push_back({"StackedWithoutRoom",
-                  {box(0, 0, 2, 1), box(0.5, 3, 3, 4), box(-1, 6, 1, 7)},
-                  {},
-                  {pt(1.25, 2), pt(0.75, 5)}});
+  list.push_back(as_recipe(
+      {"StackedWithoutRoom",
+       {box(0, 0, 2, 1), box(0.5, 3, 3, 4), box(-1, 6, 1, 7)},
+       {},
+       {pt(1.25, 2), pt(0.75, 5)}}));
   // A ring around a hole that holds another obstacle: holes inside holes.
   {
     Polygon_with_holes_2 ring(make_polygon(
         {pt(1, 1), pt(9, 1), pt(9, 9), pt(1, 9)}));
     ring.add_hole(clockwise_box(3, 3, 7, 7));
-    list.push_back({"RingAroundAnObstacle",
-                    {ring, box(4, 4.5, 6, 5.5)},
-                    {clockwise_box(0, 0, 10, 10)},
-                    {pt(0.5, 0.5), pt(5, 3.5), pt(5, 8)}});
+    list.push_back(as_recipe({"RingAroundAnObstacle",
+                              {ring, box(4, 4.5, 6, 5.5)},
+                              {clockwise_box(0, 0, 10, 10)},
+                              {pt(0.5, 0.5), pt(5, 3.5), pt(5, 8)}}));
   }
   // Vertices on shared vertical lines, touching obstacles, a vertical edge.
-  list.push_back({"SharedVerticalLines",
-                  {box(1, 1, 2, 2), box(1, 3, 2, 4), box(2, 2, 3, 3),
-                   region({pt(4, 1), pt(6, 1), pt(5, 5)}),
-                   region({pt(5, 6), pt(7, 6), pt(6, 8)})},
-                  {clockwise_box(0, 0, 8, 9)},
-                  {pt(5, 0.5), pt(5, 5.5), pt(1.5, 2.5)}});
+  list.push_back(as_recipe({"SharedVerticalLines",
+                            {box(1, 1, 2, 2), box(1, 3, 2, 4), box(2, 2, 3, 3),
+                             region({pt(4, 1), pt(6, 1), pt(5, 5)}),
+                             region({pt(5, 6), pt(7, 6), pt(6, 8)})},
+                            {clockwise_box(0, 0, 8, 9)},
+                            {pt(5, 0.5), pt(5, 5.5), pt(1.5, 2.5)}}));
   const Robot_shape robots[] = {Robot_shape::square, Robot_shape::triangle,
                                 Robot_shape::l_shape};
   const Room_shape rooms[] = {Room_shape::rectangle, Room_shape::notched,
@@ -99,8 +114,9 @@ std::vector<Method_case> cases() {
       o.near_doors = 0.3;
       const std::string name = "Generated" + std::to_string(r) +
                                std::to_string(s);
-      list.push_back(generated(name, o, true));
-      list.push_back(generated(name + "WithoutRoom", o, false));
+      list.push_back({name, [=] { return generated(name, o, true); }});
+      list.push_back({name + "WithoutRoom",
+                      [=] { return generated(name + "WithoutRoom", o, false); }});
     }
   return list;
 }
@@ -147,10 +163,10 @@ std::string plan(Arrangement_2& arr, const Point_2& s, const Point_2& t) {
   return out.str();
 }
 
-class DecompositionMethods : public testing::TestWithParam<Method_case> {};
+class DecompositionMethods : public testing::TestWithParam<Method_recipe> {};
 
 TEST_P(DecompositionMethods, GiveTheSameCellsFlagsAndPaths) {
-  const Method_case& c = GetParam();
+  const Method_case c = GetParam().make();
   Arrangement_2 built;
   build_arrangement(c.c_obstacles, c.free_regions, built);
   const Arrangement_2 undecomposed(built);
@@ -181,7 +197,7 @@ TEST_P(DecompositionMethods, GiveTheSameCellsFlagsAndPaths) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DecompositionMethods, testing::ValuesIn(cases()),
-                         [](const testing::TestParamInfo<Method_case>& info) {
+                         [](const testing::TestParamInfo<Method_recipe>& info) {
                            return info.param.name;
                          });
 
