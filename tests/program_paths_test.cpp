@@ -25,22 +25,6 @@
 
 namespace {
 
-std::string programs_dir() {
-  const char* dir = std::getenv("GLIDE_BIN");
-  return dir != nullptr ? dir : "";
-}
-
-bool executable(const std::string& path) {
-  return access(path.c_str(), X_OK) == 0;
-}
-
-std::string file_text(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The text with the 1-based line `line` replaced by `replacement`.
 std::string with_line(const std::string& text, int line,
                       const std::string& replacement) {

@@ -404,15 +404,6 @@ TEST(FreeSpaceLink, PointsEnclosedByObstacles) {
 
 // ---- The built programs ------------------------------------------------------
 
-std::string programs_dir() {
-  const char* dir = std::getenv("GLIDE_BIN");
-  return dir != nullptr ? dir : "";
-}
-
-bool executable(const std::string& path) {
-  return access(path.c_str(), X_OK) == 0;
-}
-
 // The path text gives each coordinate's double exactly.
 bool same_double(double printed, const Number_type& exact) {
   return printed == CGAL::to_double(exact);

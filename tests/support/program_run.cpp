@@ -20,13 +20,6 @@ namespace {
 
 const auto poll_interval = std::chrono::milliseconds(50);
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // This process's environment without DISPLAY, and with DISPLAY=`display`
 // when that is not empty.
 std::vector<std::string> environment_with(const std::string& display) {
@@ -68,7 +61,7 @@ pid_t spawn(std::vector<std::string> args, const std::string& display,
 // The state letter and the processor time used (in clock ticks) of a running
 // process, from /proc; false when it cannot be read.
 bool process_activity(pid_t pid, char& state, long long& ticks) {
-  const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+  const std::string stat = file_text("/proc/" + std::to_string(pid) + "/stat");
   const std::size_t name_end = stat.rfind(')');
   if (name_end == std::string::npos) return false;
   std::istringstream fields(stat.substr(name_end + 1));
@@ -150,9 +143,9 @@ void Started_program::stop() {
   wait_for_exit(5);
 }
 
-std::string Started_program::out() const { return read_file(out_file_); }
+std::string Started_program::out() const { return file_text(out_file_); }
 
-std::string Started_program::err() const { return read_file(err_file_); }
+std::string Started_program::err() const { return file_text(err_file_); }
 
 Xvfb_screen::Xvfb_screen(const std::string& work_dir) {
   for (int n = 200; n < 300; ++n) {
@@ -177,7 +170,7 @@ Xvfb_screen::Xvfb_screen(const std::string& work_dir) {
         ended = true;
         break;
       }
-      std::string owner = read_file(lock);
+      std::string owner = file_text(lock);
       owner.erase(0, owner.find_first_not_of(" \n"));
       owner.erase(owner.find_last_not_of(" \n") + 1);
       if (owner == std::to_string(pid) && access(socket.c_str(), F_OK) == 0) {
@@ -219,4 +212,20 @@ std::string Temporary_directory::write(const std::string& name,
   const std::string file = path_ + "/" + name;
   std::ofstream(file) << text;
   return file;
+}
+
+std::string programs_dir() {
+  const char* dir = std::getenv("GLIDE_BIN");
+  return dir != nullptr ? dir : "";
+}
+
+bool executable(const std::string& path) {
+  return access(path.c_str(), X_OK) == 0;
+}
+
+std::string file_text(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }

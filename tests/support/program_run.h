@@ -81,4 +81,14 @@ private:
   std::string path_;
 };
 
+// The directory of the built programs, as GLIDE_BIN names it; empty when it
+// is not set.
+std::string programs_dir();
+
+// True when `path` is a file this process may run.
+bool executable(const std::string& path);
+
+// The whole content of the file at `path`; empty when it cannot be read.
+std::string file_text(const std::string& path);
+
 #endif
