@@ -1,7 +1,7 @@
 // The configuration space of the translating robot: the reflected robot and
 // the configuration-space obstacles.
 
-#include "planner/planning_steps.h"
+#include "planner/configuration_space.h"
 
 #include <CGAL/minkowski_sum_2.h>
 

@@ -2,6 +2,8 @@
 // preferring the free side of an edge or vertex it lies on, and the double
 // midpoints and vertex means that the roadmap is built from.
 
+#include "planner/face_location.h"
+
 #include "planner/free_cells.h"
 #include "planner/path_planner_algorithm.h"
 

@@ -11,25 +11,15 @@
 // side of an edge); a walk per wall would cross the arrangement once for
 // every wall.
 
+#include "planner/flag_repair.h"
+
+#include "planner/batched_location.h"
 #include "planner/cell_interior.h"
 #include "planner/path_planner_algorithm.h"
-#include "planner/planning_steps.h"
 
-#include <CGAL/Arr_batched_point_location.h>
-#include <CGAL/Arr_point_location_result.h>
-
-#include <algorithm>
-#include <iterator>
-#include <utility>
 #include <vector>
 
 namespace {
-
-typedef CGAL::Arr_point_location_result<Arrangement_2>::Type Located;
-
-bool xy_less(const Point_2& a, const Point_2& b) {
-  return CGAL::compare_xy(a, b) == CGAL::SMALLER;
-}
 
 // Whether `p` lies inside the vertical wall `h`, its ends excluded.
 bool on_wall(const Point_2& p, Halfedge_const_handle h) {
@@ -43,7 +33,7 @@ bool on_wall(const Point_2& p, Halfedge_const_handle h) {
 // The flag of the face of `undecomposed` that holds `p`, as
 // `locate_free_face` chooses it, from the sweep's answer for `p`.
 bool flag_at(const Arrangement_2& undecomposed, const Point_2& p,
-             const Located& located) {
+             const Located_feature& located) {
   if (const Face_const_handle* f = boost::get<Face_const_handle>(&located))
     return (*f)->contained();
   return Path_planner_algorithm::locate_free_face(undecomposed, p)->contained();
@@ -53,31 +43,12 @@ bool flag_at(const Arrangement_2& undecomposed, const Point_2& p,
 // order.
 std::vector<bool> located_flags(const Arrangement_2& undecomposed,
                                 const std::vector<Point_2>& points) {
-  std::vector<Point_2> sorted = points;
-  std::sort(sorted.begin(), sorted.end(), xy_less);
-  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-  std::vector<std::pair<Point_2, Located>> located;
-  located.reserve(sorted.size());
-  CGAL::locate(undecomposed, sorted.begin(), sorted.end(),
-               std::back_inserter(located));
-  std::sort(located.begin(), located.end(),
-            [](const std::pair<Point_2, Located>& a,
-               const std::pair<Point_2, Located>& b) {
-              return xy_less(a.first, b.first);
-            });
-  CGAL_assertion(located.size() == sorted.size());
-
+  const std::vector<Located_feature> located =
+      locate_in_order(undecomposed, points);
   std::vector<bool> flags;
   flags.reserve(points.size());
-  for (const Point_2& p : points) {
-    const auto at = std::lower_bound(
-        located.begin(), located.end(), p,
-        [](const std::pair<Point_2, Located>& a, const Point_2& q) {
-          return xy_less(a.first, q);
-        });
-    CGAL_assertion(at != located.end() && at->first == p);
-    flags.push_back(flag_at(undecomposed, p, at->second));
-  }
+  for (std::size_t i = 0; i < points.size(); ++i)
+    flags.push_back(flag_at(undecomposed, points[i], located[i]));
   return flags;
 }
 

@@ -2,7 +2,8 @@
 #define GLIDE_PLANNER_FREE_CELLS_H
 
 // Which faces of a configuration-space arrangement the robot's reference
-// point may stand in, and the faces that hold a point.
+// point may stand in: with a room, the cells inside the free regions; without
+// one, the cells of the regions that the obstacles enclose.
 
 #include "planner/types.h"
 
@@ -44,11 +45,17 @@ private:
   std::unordered_set<const void*> unenclosed;
 };
 
-// Every face that holds `p`: the face around it, both faces beside the edge
-// it lies inside, or every face around the vertex it lies on. The face that
-// Path_planner_algorithm::locate_free_face gives comes first; the others
-// follow once each.
-std::vector<Face_const_handle> faces_holding(const Arrangement_2& arr,
-                                             const Point_2& p);
+// With a room: every free cell of the decomposed arrangement `arr` that lies
+// outside all free regions is forbidden (the robot would overlap a wall
+// there). The cells on the two sides of a wall of `walls` (both halfedges of
+// each) lie in one face of the arrangement without the walls, hence inside
+// the same free regions, so one point is located for each group of cells
+// joined by walls; with no walls, one for every cell. Every bounded face of
+// `arr` must be convex and without holes, as the decomposition leaves them:
+// the point located for a cell is a vertex mean, which lies inside the cell
+// only then.
+void forbid_faces_outside_free_regions(
+    Arrangement_2& arr, const std::vector<Polygon_2>& free_regions,
+    const std::set<Halfedge_handle>& walls);
 
 #endif

@@ -5,15 +5,16 @@
 // programs plan through `plan_steps`; the steps are also callable one by one
 // (the benchmark times them), each declared in the header of the file that
 // defines it: the reflected robot and the C-obstacles in
-// configuration_space.h, the arrangement and the faces outside the free
-// regions in arrangement_build.h, the flags beside the walls in
-// flag_repair.h, the swept walls in room_walls.h; the free regions
+// configuration_space.h, the arrangement in arrangement_build.h, the flags
+// beside the walls in flag_repair.h, the free cells in free_cells.h, the
+// swept walls in room_walls.h; the free regions
 // (add_room_walls), the decomposition and the path search in
 // path_planner_algorithm.h.
 
 #include "planner/arrangement_build.h"
 #include "planner/configuration_space.h"
 #include "planner/flag_repair.h"
+#include "planner/free_cells.h"
 #include "planner/room_walls.h"
 #include "planner/types.h"
 

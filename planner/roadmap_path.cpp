@@ -2,6 +2,7 @@
 // joined through the midpoints of the edges that two free cells share), its
 // shortest path by Dijkstra's algorithm, and the path from s to t along it.
 
+#include "planner/face_location.h"
 #include "planner/free_cells.h"
 #include "planner/path_planner_algorithm.h"
 

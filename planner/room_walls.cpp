@@ -2,21 +2,18 @@
 // swept along every room edge, the union of those walls, and its holes in
 // which the robot stands inside the room.
 
+#include "planner/batched_location.h"
 #include "planner/path_planner_algorithm.h"
-#include "planner/planning_steps.h"
 #include "planner/polygon_interior.h"
 #include "planner/room_walls.h"
 
-#include <CGAL/Arr_batched_point_location.h>
-#include <CGAL/Arr_point_location_result.h>
 #include <CGAL/Boolean_set_operations_2.h>
 #include <CGAL/Partition_traits_2.h>
 #include <CGAL/convex_hull_2.h>
 #include <CGAL/partition_2.h>
 
-#include <algorithm>
 #include <iterator>
-#include <utility>
+#include <vector>
 
 namespace {
 
@@ -90,27 +87,10 @@ std::vector<bool> strictly_inside_room(const std::vector<Point_2>& points,
   Arrangement_2 outline;
   const std::vector<Arr_segment_2> edges(room.edges_begin(), room.edges_end());
   CGAL::insert_non_intersecting_curves(outline, edges.begin(), edges.end());
-
-  typedef CGAL::Arr_point_location_result<Arrangement_2>::Type Feature;
-  std::vector<std::pair<Point_2, Feature>> located;
-  located.reserve(points.size());
-  CGAL::locate(outline, points.begin(), points.end(), std::back_inserter(located));
-  std::vector<std::size_t> order(points.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  const auto xy_less = [&](std::size_t a, std::size_t b) {
-    return CGAL::compare_xy(points[a], points[b]) == CGAL::SMALLER;
-  };
-  std::sort(order.begin(), order.end(), xy_less);
-  for (const auto& result : located) {
-    const Face_const_handle* f = boost::get<Face_const_handle>(&result.second);
-    if (f == nullptr || (*f)->is_unbounded()) continue;  // outside or on it
-    const auto at = std::lower_bound(
-        order.begin(), order.end(), result.first,
-        [&](std::size_t a, const Point_2& p) {
-          return CGAL::compare_xy(points[a], p) == CGAL::SMALLER;
-        });
-    CGAL_assertion(at != order.end() && points[*at] == result.first);
-    inside[*at] = true;
+  const std::vector<Located_feature> located = locate_in_order(outline, points);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Face_const_handle* f = boost::get<Face_const_handle>(&located[i]);
+    inside[i] = f != nullptr && !(*f)->is_unbounded();  // not outside or on it
   }
   return inside;
 }

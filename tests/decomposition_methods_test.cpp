@@ -133,7 +133,7 @@ void finish(Decomposed& d, const Method_case& c, bool by_groups) {
   if (by_groups)
     forbid_faces_outside_free_regions(d.arr, c.free_regions, d.walls);
   else
-    forbid_faces_outside_free_regions(d.arr, c.free_regions);
+    forbid_faces_outside_free_regions(d.arr, c.free_regions, {});
 }
 
 // Points where the path search's answer depends on the records: inside

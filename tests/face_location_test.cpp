@@ -1,6 +1,8 @@
 // Locating points among free and forbidden faces, and the double midpoints
 // and vertex means of the roadmap.
 
+#include "planner/batched_location.h"
+#include "planner/face_location.h"
 #include "planner/path_planner_algorithm.h"
 #include "tests/support/shapes.h"
 #include "tests/support/small_arrangements.h"
@@ -276,6 +278,34 @@ TEST(FacesHolding, EveryFaceAroundThePointThePickedOneFirst) {
     EXPECT_EQ(faces.size(), c.faces.size()) << "a face given twice";
     EXPECT_EQ(std::set<Face_const_handle>(faces.begin(), faces.end()), c.faces);
   }
+}
+
+// The same face, the same vertex or the same edge (from either side).
+bool same_feature(const Located_feature& a, const Located_feature& b) {
+  const Halfedge_const_handle* g = boost::get<Halfedge_const_handle>(&a);
+  const Halfedge_const_handle* h = boost::get<Halfedge_const_handle>(&b);
+  if (g != nullptr && h != nullptr) return *g == *h || *g == (*h)->twin();
+  return a == b;
+}
+
+// Many points located in one sweep: the walk's feature for every point, in
+// the order given, repeated points and points on the arrangement's vertices,
+// edges and isolated vertices included.
+TEST(LocateInOrder, GivesTheWalksFeatureForEveryPointInTheirOrder) {
+  Arrangement_2 arr = arrangement_of_segments(
+      joined(box_sides(0, 0, 2, 2), box_sides(2, 2, 4, 4)));
+  CGAL::insert_point(arr, Point_2(3, 1));
+  const std::vector<Point_2> points = {
+      Point_2(3, 3), Point_2(1, 1), Point_2(5, 5), Point_2(3, 3),
+      Point_2(2, 2), Point_2(3, 2), Point_2(3, 1), Point_2(1, 1),
+      Point_2(-1, 7), Point_2(Number_type(1, 3), Number_type(2))};
+  const CGAL::Arr_walk_along_line_point_location<Arrangement_2> walk(arr);
+  const std::vector<Located_feature> located = locate_in_order(arr, points);
+  ASSERT_EQ(located.size(), points.size());
+  for (std::size_t i = 0; i < points.size(); ++i)
+    EXPECT_TRUE(same_feature(located[i], walk.locate(points[i])))
+        << "point " << i << ": " << describe(points[i]);
+  EXPECT_TRUE(locate_in_order(arr, {}).empty());
 }
 
 TEST(FaceCentroid, ZeroPointEightIsTheDoubleNotTheRational) {

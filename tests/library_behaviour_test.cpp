@@ -6,11 +6,13 @@
 #include "tests/support/shapes.h"
 #include "tests/support/small_arrangements.h"
 
+#include <CGAL/Arr_batched_point_location.h>
 #include <CGAL/Arr_face_index_map.h>
 #include <CGAL/Arr_vertex_index_map.h>
 #include <CGAL/Arr_vertical_decomposition_2.h>
 #include <CGAL/Arr_walk_along_line_point_location.h>
 #include <CGAL/boost/graph/graph_traits_Arrangement_2.h>
+#include <CGAL/convex_hull_2.h>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
 #include <gtest/gtest.h>
 
@@ -18,6 +20,8 @@
 #include <list>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -217,6 +221,39 @@ TEST(PointLocation, WalkReportsFaceHalfedgeOrVertex) {
   EXPECT_EQ(locator.locate(Point_2(2, 2)).which(), 0);
   EXPECT_EQ(boost::get<Face_const_handle>(locator.locate(Point_2(5, 5))),
             arr.unbounded_face());
+}
+
+// The batched location answers every distinct point once, whatever the
+// order and the repeats of the queries, with the feature the walk gives.
+TEST(PointLocation, BatchedLocationAnswersEqualPointsOnce) {
+  const Arrangement_2 arr = arrangement_of_segments(box_sides(0, 0, 2, 2));
+  const std::vector<Point_2> points = {Point_2(5, 5), Point_2(1, 1),
+                                       Point_2(1, 0), Point_2(1, 1),
+                                       Point_2(2, 2), Point_2(5, 5)};
+  typedef CGAL::Arr_point_location_result<Arrangement_2>::Type Feature;
+  std::vector<std::pair<Point_2, Feature>> answers;
+  CGAL::locate(arr, points.begin(), points.end(), std::back_inserter(answers));
+  ASSERT_EQ(answers.size(), 4u);
+  const CGAL::Arr_walk_along_line_point_location<Arrangement_2> walk(arr);
+  std::set<Point_2> answered;
+  for (const auto& answer : answers) {
+    EXPECT_TRUE(answered.insert(answer.first).second) << describe(answer.first);
+    EXPECT_TRUE(answer.second == walk.locate(answer.first))
+        << describe(answer.first);
+  }
+}
+
+// The hull of the planner's obstacles: counter-clockwise from the
+// xy-smallest extreme point, whatever the order of the points.
+TEST(ConvexHull, IsCounterClockwiseFromTheXySmallestPoint) {
+  const std::vector<Point_2> clockwise = {Point_2(0, 2), Point_2(2, 2),
+                                          Point_2(1, 1), Point_2(2, 0),
+                                          Point_2(0, 0)};
+  std::vector<Point_2> hull;
+  CGAL::convex_hull_2(clockwise.begin(), clockwise.end(),
+                      std::back_inserter(hull));
+  EXPECT_EQ(hull, (std::vector<Point_2>{Point_2(0, 0), Point_2(2, 0),
+                                        Point_2(2, 2), Point_2(0, 2)}));
 }
 
 TEST(RoadmapInsertion, InsertPointReturnsTheVertexAlreadyThere) {
