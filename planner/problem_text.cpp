@@ -330,13 +330,10 @@ void read_obstacles(Problem_text& text, std::vector<Polygon_2>& obstacles,
     Polygon_2 points;
     read_points(text, points, name + "'s point count", name + "'s point",
                 doubles);
+    // The hull comes counter-clockwise, from the xy-smallest point.
     Polygon_2 hull;
     CGAL::convex_hull_2(points.vertices_begin(), points.vertices_end(),
                         std::back_inserter(hull));
-    // The hull comes counter-clockwise; the orientation test needs a proper
-    // polygon, which a hull of fewer than three points is not.
-    if (hull.size() >= 3 && !hull.is_counterclockwise_oriented())
-      hull.reverse_orientation();
     obstacles.push_back(hull);
   }
 }

@@ -92,7 +92,6 @@ Vertex_handle wall_end(Arrangement_2& arr, Vertex_handle v,
     // Only the bounding frame of an unbounded arrangement has fictitious
     // edges; nothing can end on them.
     if ((*h)->is_fictitious()) return Vertex_handle();
-    CGAL_assertion_msg(!(*h)->is_fictitious(), "edge is at infinity.");
     return wall_end_on_edge(arr, v, *h);
   }
   // A face (the ray leaves the arrangement) or nothing (a vertical edge
@@ -105,8 +104,7 @@ void add_wall_end(Arrangement_2& arr, Vertex_handle v,
                   const Decomposition_feature& feature,
                   std::vector<Wall_ends>& ends) {
   const Vertex_handle end = wall_end(arr, v, feature);
-  if (end == Vertex_handle() || end == v || end->point() == v->point())
-    return;
+  if (end == Vertex_handle() || end == v) return;
   ends.push_back(Wall_ends(v, end));
 }
 
@@ -150,7 +148,6 @@ Halfedge_handle Path_planner_algorithm::add_vertical_segment(
     Arrangement_2& arr, Vertex_handle v, const Decomposition_feature& feature) {
   const Vertex_handle end = wall_end(arr, v, feature);
   if (end == Vertex_handle() || end == v) return Halfedge_handle();
-  if (end->point() == v->point()) return Halfedge_handle();
   return arr.insert_at_vertices(Arr_segment_2(v->point(), end->point()), v,
                                 end);
 }
