@@ -4,6 +4,7 @@
 #include "planner/problem_input.h"
 #include "viewer/projection.h"
 #include "viewer/scene.h"
+#include "viewer/window_settings.h"
 
 #include <GL/glut.h>
 
@@ -20,8 +21,8 @@ Path_viewer::~Path_viewer() {}
 void Path_viewer::run(int argc, char** argv) {
   glutInit(&argc, argv);
   glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE);
-  glutInitWindowPosition(50, 50);
-  glutInitWindowSize(720, 576);
+  glutInitWindowPosition(window_x, window_y);
+  glutInitWindowSize(window_width, window_height);
   glutCreateWindow("Sologlide");
   viewer_bbox = build_scene();
   glutDisplayFunc(display);
@@ -43,7 +44,8 @@ CGAL::Bbox_2 Path_viewer::build_scene() {
 void paint_frame() {
   for (const Region_drawable& item : scene_items) item.draw();
 
-  Polyline_drawable path(viewer_problem->get_path(), 0, 0.5f, 1);
+  Polyline_drawable path(viewer_problem->get_path(), path_colour.red,
+                         path_colour.green, path_colour.blue);
   path.draw();
 
   const Problem_input& problem = *viewer_problem->get_input();

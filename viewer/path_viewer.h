@@ -34,8 +34,8 @@ public:
 };
 
 // What one redraw paints, without clearing or swapping: `scene_items` front
-// to back, then the path in (0, 0.5, 1), then the source-to-target segment in
-// red.
+// to back, then the path in `path_colour` (window_settings.h), then the
+// source-to-target segment in red.
 void paint_frame();
 
 // The display callback: clear, paint_frame, swap.

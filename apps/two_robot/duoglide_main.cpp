@@ -12,6 +12,7 @@
 #include "planner/input_checks.h"
 #include "apps/common/library_failure.h"
 #include "planner/planning_steps.h"
+#include "viewer/window_settings.h"
 
 #include <CGAL/exceptions.h>
 
@@ -66,8 +67,8 @@ void report_internal_error(const CGAL::Failure_exception& e) {
 void open_window(int& argc, char** argv, const CGAL::Bbox_2& box) {
   glutInit(&argc, argv);
   glutInitDisplayMode(GLUT_DOUBLE);
-  glutInitWindowPosition(50, 50);
-  glutInitWindowSize(duoglide::window_width, duoglide::window_height);
+  glutInitWindowPosition(window_x, window_y);
+  glutInitWindowSize(window_width, window_height);
   glutCreateWindow(duoglide::window_title);
   duoglide::init_projection(box);
   glutDisplayFunc(duoglide::display_scene);
@@ -183,7 +184,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  path_drawable = Polyline_drawable(path, 0.0f, 0.5f, 1.0f);
+  path_drawable = Polyline_drawable(path, path_colour.red, path_colour.green,
+                                    path_colour.blue);
 
   write_path(out, path);
   if (!out.flush()) {

@@ -4,8 +4,6 @@
 namespace duoglide {
 
 const char* window_title = nullptr;
-const int window_width = 720;
-const int window_height = 576;
 bool has_room = false;
 std::string output_file_name;
 

@@ -11,8 +11,6 @@ namespace duoglide {
 // The window's title: points into argv[0], just after its last path
 // separator.
 extern const char* window_title;
-extern const int window_width;   // 720
-extern const int window_height;  // 576
 // Set from the room option before reading: the text then starts with the
 // room polygon.
 extern bool has_room;

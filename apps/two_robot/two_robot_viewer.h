@@ -17,7 +17,8 @@ namespace duoglide {
 // The scene, front first (free regions, C-obstacles, obstacles, the robot
 // at its source); filled once before the event loop.
 extern std::list<Region_drawable> scene_items;
-// The final path, drawn over the scene in (0, 0.5, 1).
+// The final path, drawn over the scene in `path_colour`
+// (viewer/window_settings.h).
 extern Polyline_drawable path_drawable;
 
 // Fills `scene_items` and returns the box of the obstacles, the robot at its
