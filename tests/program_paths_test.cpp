@@ -88,9 +88,11 @@ std::string case_text(const Path_case& c) {
 
 TEST(ProgramPaths, DuoglideWritesTheClearPathFromSourceToTarget) {
   const std::string duoglide = programs_dir() + "/duoglide";
-  if (programs_dir().empty() || !executable(duoglide)) {
-    GTEST_SKIP() << "duoglide is not built (GLIDE_BIN names its directory)";
-  }
+  if (programs_dir().empty())
+    GTEST_SKIP() << "GLIDE_BIN does not name the programs' directory";
+  // Under ctest GLIDE_BIN is set: a program that is not there is a fault.
+  ASSERT_TRUE(executable(duoglide))
+      << "duoglide is not built in " << programs_dir();
   Temporary_directory dir;
   ASSERT_FALSE(dir.path().empty());
   for (const Path_case& c : path_cases) {
@@ -125,9 +127,11 @@ TEST(ProgramPaths, DuoglideWritesTheClearPathFromSourceToTarget) {
 // and still shows the scene.
 TEST(ProgramPaths, SologlideAnswersAsDuoglide) {
   const std::string sologlide = programs_dir() + "/sologlide";
-  if (programs_dir().empty() || !executable(sologlide)) {
-    GTEST_SKIP() << "sologlide is not built (GLIDE_BIN names its directory)";
-  }
+  if (programs_dir().empty())
+    GTEST_SKIP() << "GLIDE_BIN does not name the programs' directory";
+  // Under ctest GLIDE_BIN is set: a program that is not there is a fault.
+  ASSERT_TRUE(executable(sologlide))
+      << "sologlide is not built in " << programs_dir();
   Temporary_directory dir;
   ASSERT_FALSE(dir.path().empty());
   Xvfb_screen screen(dir.path());

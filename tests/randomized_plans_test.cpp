@@ -79,14 +79,6 @@ const Family families[] = {
     {"LInBarsWithoutRoom", options(6, Robot_shape::l_shape, Room_shape::rectangle, 0.4), 30, true},
 };
 
-Polygon_2 box(double x0, double y0, double x1, double y1) {
-  Polygon_2 b;
-  for (const Point_2& p : {Point_2(x0, y0), Point_2(x1, y0), Point_2(x1, y1),
-                           Point_2(x0, y1)})
-    b.push_back(p);
-  return b;
-}
-
 // The generated problem without its room: bars one unit thick along the
 // outside of the rectangular room enclose what the room held, or, with a
 // gap of three units in the top bar, enclose nothing.
@@ -95,15 +87,15 @@ void put_bars_for_walls(Problem_input& problem, bool gap) {
   const double x0 = room.xmin(), y0 = room.ymin();
   const double x1 = room.xmax(), y1 = room.ymax();
   std::vector<Polygon_2> obstacles = problem.get_obstacles();
-  obstacles.push_back(box(x0 - 1, y0 - 1, x1 + 1, y0));
-  obstacles.push_back(box(x0 - 1, y0 - 1, x0, y1 + 1));
-  obstacles.push_back(box(x1, y0 - 1, x1 + 1, y1 + 1));
+  obstacles.push_back(rectangle(x0 - 1, y0 - 1, x1 + 1, y0));
+  obstacles.push_back(rectangle(x0 - 1, y0 - 1, x0, y1 + 1));
+  obstacles.push_back(rectangle(x1, y0 - 1, x1 + 1, y1 + 1));
   if (gap) {
     const double middle = std::floor((x0 + x1) / 2);
-    obstacles.push_back(box(x0 - 1, y1, middle - 1.5, y1 + 1));
-    obstacles.push_back(box(middle + 1.5, y1, x1 + 1, y1 + 1));
+    obstacles.push_back(rectangle(x0 - 1, y1, middle - 1.5, y1 + 1));
+    obstacles.push_back(rectangle(middle + 1.5, y1, x1 + 1, y1 + 1));
   } else {
-    obstacles.push_back(box(x0 - 1, y1, x1 + 1, y1 + 1));
+    obstacles.push_back(rectangle(x0 - 1, y1, x1 + 1, y1 + 1));
   }
   problem.set_obstacles(obstacles);
   problem.set_room(Polygon_2());
@@ -348,7 +340,7 @@ TEST(FreeSpaceLink, BlockedEndsObstaclesAtTheDoorAndUnenclosedPlaces) {
   put_bars_for_walls(open_ring, true);
   Problem_input two_bars = open_door;
   two_bars.set_room(Polygon_2());
-  two_bars.set_obstacles({box(0, -1, 10, 0), box(0, 6, 10, 7)});
+  two_bars.set_obstacles({rectangle(0, -1, 10, 0), rectangle(0, 6, 10, 7)});
   Problem_input closed_door = open_door;
   closed_door.set_obstacles({make_polygon({Point_2(4, 2.5), Point_2(6, 2.5),
                                       Point_2(6, 3.5), Point_2(4, 3.5)})});

@@ -2,7 +2,7 @@
 // per-edge way (tests/support/one_join_room_walls.h), on generated rooms of
 // every shape with robots of every shape and on the problem files: the
 // same free regions as point sets (their symmetric difference is empty,
-// exactly), and, where both give the regions as the same cycles, the same
+// exactly) and as the same cycles, vertex for vertex, so the same
 // decomposed arrangement and the same path point for point.
 
 #include "bench/problem_generator.h"
@@ -198,7 +198,10 @@ TEST_P(RoomWallsMethodsTest, SameFreeRegionsAndPathsAsOneJoinPerEdge) {
   difference.symmetric_difference(region_set(one_by_one));
   EXPECT_TRUE(difference.is_empty());
 
-  if (!same_cycles(aggregated, one_by_one)) return;
+  // The same cycles, vertex for vertex: then the arrangements and the paths
+  // built from them must agree too.
+  ASSERT_TRUE(same_cycles(aggregated, one_by_one))
+      << "the two ways give the free regions as other cycles";
   const auto a = plan_from(p, reflected, aggregated);
   const auto b = plan_from(p, reflected, one_by_one);
   EXPECT_EQ(a.first, b.first);
