@@ -1,0 +1,179 @@
+// The box tree of the exact contact test between a closed segment and a set
+// of closed segments and points.
+
+#include "apps/two_robot/contact_tree.h"
+
+#include <CGAL/FPU.h>
+#include <CGAL/Interval_nt.h>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace duoglide {
+
+namespace {
+
+// Needs the rounding mode that CGAL::Protect_FPU_rounding sets.
+typedef CGAL::Interval_nt<false> Interval;
+
+// At most this many items per leaf.
+const std::size_t leaf_size = 4;
+
+// The filters: a sign that is certain, or none.
+bool surely_positive(const Interval& v) { return v.inf() > 0; }
+bool surely_negative(const Interval& v) { return v.sup() < 0; }
+
+// Twice the signed area of the triangle (o, o + d, r): positive when r lies
+// left of the directed line through o along d.
+Interval side(const Interval& o_x, const Interval& o_y, const Interval& d_x,
+              const Interval& d_y, const Interval& r_x, const Interval& r_y) {
+  return d_x * (r_y - o_y) - d_y * (r_x - o_x);
+}
+
+// Both values surely of one strict sign.
+bool surely_same_side(const Interval& u, const Interval& v) {
+  return (surely_positive(u) && surely_positive(v)) ||
+         (surely_negative(u) && surely_negative(v));
+}
+
+// The closed segment pq (p may equal q) and the point a, exactly.
+bool segment_has_point(const Point_2& p, const Point_2& q, const Point_2& a) {
+  if (p == q) return a == p;
+  return CGAL::collinear(p, q, a) &&
+         CGAL::collinear_are_ordered_along_line(p, a, q);
+}
+
+}  // namespace
+
+Contact_tree::Contact_tree(const std::vector<Segment_2>& edges,
+                           const std::vector<Point_2>& points) {
+  items.reserve(edges.size() + points.size());
+  auto add = [this](const Point_2& a, const Point_2& b) {
+    Item item;
+    item.a = a;
+    item.b = b;
+    const std::pair<double, double> ax = CGAL::to_interval(a.x()),
+                                    ay = CGAL::to_interval(a.y()),
+                                    bx = CGAL::to_interval(b.x()),
+                                    by = CGAL::to_interval(b.y());
+    item.a_x[0] = ax.first, item.a_x[1] = ax.second;
+    item.a_y[0] = ay.first, item.a_y[1] = ay.second;
+    item.b_x[0] = bx.first, item.b_x[1] = bx.second;
+    item.b_y[0] = by.first, item.b_y[1] = by.second;
+    item.box = Box{std::min(ax.first, bx.first), std::max(ax.second, bx.second),
+                   std::min(ay.first, by.first), std::max(ay.second, by.second)};
+    items.push_back(item);
+  };
+  for (const Segment_2& e : edges) add(e.source(), e.target());
+  for (const Point_2& a : points) add(a, a);
+  if (items.empty()) return;
+  nodes.reserve(2 * (items.size() / leaf_size + 1));
+  build(0, items.size());
+}
+
+// Splits the items [begin, end) at the median of their boxes' centres along
+// the longer side of their common box; returns the node's index. The root
+// is node 0.
+std::size_t Contact_tree::build(std::size_t begin, std::size_t end) {
+  Box box = items[begin].box;
+  for (std::size_t k = begin + 1; k < end; ++k) {
+    const Box& b = items[k].box;
+    box.x_low = std::min(box.x_low, b.x_low);
+    box.x_high = std::max(box.x_high, b.x_high);
+    box.y_low = std::min(box.y_low, b.y_low);
+    box.y_high = std::max(box.y_high, b.y_high);
+  }
+  const std::size_t index = nodes.size();
+  nodes.push_back(Node());
+  nodes[index].box = box;
+  if (end - begin <= leaf_size) {
+    nodes[index].begin = begin;
+    nodes[index].end = end;
+    return index;
+  }
+  const bool along_x = box.x_high - box.x_low >= box.y_high - box.y_low;
+  const std::size_t middle = begin + (end - begin) / 2;
+  std::nth_element(items.begin() + begin, items.begin() + middle,
+                   items.begin() + end, [along_x](const Item& u, const Item& v) {
+                     return along_x ? u.box.x_low + u.box.x_high <
+                                          v.box.x_low + v.box.x_high
+                                    : u.box.y_low + u.box.y_high <
+                                          v.box.y_low + v.box.y_high;
+                   });
+  const std::size_t left = build(begin, middle);
+  const std::size_t right = build(middle, end);
+  nodes[index].left = left;
+  nodes[index].right = right;
+  return index;
+}
+
+bool Contact_tree::touches(const Point_2& p, const Point_2& q) const {
+  if (nodes.empty()) return false;
+  const std::pair<double, double> px = CGAL::to_interval(p.x()),
+                                  py = CGAL::to_interval(p.y()),
+                                  qx = CGAL::to_interval(q.x()),
+                                  qy = CGAL::to_interval(q.y());
+  const Box query{std::min(px.first, qx.first), std::max(px.second, qx.second),
+                  std::min(py.first, qy.first), std::max(py.second, qy.second)};
+
+  CGAL::Protect_FPU_rounding<true> upward;
+  const Interval p_x(px), p_y(py), q_x(qx), q_y(qy);
+  const Interval d_x = q_x - p_x, d_y = q_y - p_y;
+
+  // Whether the segment may meet the box: the boxes overlap, and the box's
+  // corners are not all surely on one side of the segment's line (the
+  // separating axes of a segment and a box).
+  auto may_meet = [&](const Box& b) {
+    if (b.x_high < query.x_low || query.x_high < b.x_low ||
+        b.y_high < query.y_low || query.y_high < b.y_low)
+      return false;
+    const Interval s1 = side(p_x, p_y, d_x, d_y, Interval(b.x_low), Interval(b.y_low));
+    const Interval s2 = side(p_x, p_y, d_x, d_y, Interval(b.x_high), Interval(b.y_low));
+    const Interval s3 = side(p_x, p_y, d_x, d_y, Interval(b.x_low), Interval(b.y_high));
+    const Interval s4 = side(p_x, p_y, d_x, d_y, Interval(b.x_high), Interval(b.y_high));
+    return !(surely_same_side(s1, s2) && surely_same_side(s3, s4) &&
+             surely_same_side(s1, s3));
+  };
+
+  // The item surely misses the segment, by the orientations of its ends
+  // with respect to the segment and of the segment's ends with respect to
+  // it; otherwise the exact test decides.
+  auto touches_item = [&](const Item& item) {
+    const Interval a_x(item.a_x[0], item.a_x[1]), a_y(item.a_y[0], item.a_y[1]);
+    const Interval b_x(item.b_x[0], item.b_x[1]), b_y(item.b_y[0], item.b_y[1]);
+    if (surely_same_side(side(p_x, p_y, d_x, d_y, a_x, a_y),
+                         side(p_x, p_y, d_x, d_y, b_x, b_y)))
+      return false;
+    const Interval e_x = b_x - a_x, e_y = b_y - a_y;
+    if (surely_same_side(side(a_x, a_y, e_x, e_y, p_x, p_y),
+                         side(a_x, a_y, e_x, e_y, q_x, q_y)))
+      return false;
+    // Exact rationals need no rounding mode; the default one is restored
+    // for them all the same.
+    CGAL::Protect_FPU_rounding<true> nearest(CGAL_FE_TONEAREST);
+    if (item.a == item.b) return segment_has_point(p, q, item.a);
+    if (p == q) return segment_has_point(item.a, item.b, p);
+    return CGAL::do_intersect(Segment_2(item.a, item.b), Segment_2(p, q));
+  };
+
+  // Depth first; the tree is balanced, so its depth is about log2 of its
+  // size and the stack never holds more than one entry per level plus one.
+  std::array<std::size_t, 128> stack;
+  std::size_t top = 0;
+  stack[top++] = 0;
+  while (top > 0) {
+    const Node& node = nodes[stack[--top]];
+    if (!may_meet(node.box)) continue;
+    if (node.begin != node.end) {
+      for (std::size_t k = node.begin; k < node.end; ++k)
+        if (may_meet(items[k].box) && touches_item(items[k])) return true;
+      continue;
+    }
+    stack[top++] = node.right;
+    stack[top++] = node.left;
+  }
+  return false;
+}
+
+}  // namespace duoglide
