@@ -118,17 +118,26 @@ void coast(const Generator_options& o, Problem_input& problem) {
   auto between = [&](double low, double high) {
     return low + (high - low) * (engine() / 4294967296.0);
   };
+  // Three headlands and three wide gulfs: the shore's distance from the
+  // centre, which every point of the shore sees.
+  const double phase = between(0, full_turn);
+  auto shore_at = [&](double angle) {
+    return radius * (1 + 0.3 * std::sin(3 * angle + phase));
+  };
   Polygon_2 room;
-  std::vector<double> depths;
+  std::vector<double> mouths, depths;
   for (int i = 0; i < bays; ++i) {
     const double angle = full_turn * i / bays;
     const double ux = std::cos(angle), uy = std::sin(angle);  // outwards
     const double tx = -uy, ty = ux;                           // along the shore
-    const double cx = radius * ux, cy = radius * uy;
+    const double mouth = shore_at(angle);
+    const double cx = mouth * ux, cy = mouth * uy;
     const double depth = between(1.5, 3.5);
+    mouths.push_back(mouth);
     depths.push_back(depth);
     // Counter-clockwise: into the bay along its first side, across its
-    // head and back out.
+    // head and back out. The vertices' angles grow all round, so the
+    // outline is simple.
     room.push_back(point_on_grid(cx - half_mouth * tx, cy - half_mouth * ty));
     room.push_back(point_on_grid(cx - half_mouth * tx + depth * ux,
                                  cy - half_mouth * ty + depth * uy));
@@ -136,7 +145,7 @@ void coast(const Generator_options& o, Problem_input& problem) {
                                  cy + half_mouth * ty + depth * uy));
     room.push_back(point_on_grid(cx + half_mouth * tx, cy + half_mouth * ty));
     const double between_bays = full_turn * (i + 0.5) / bays;
-    const double shore = radius + between(-0.6, 0.6);
+    const double shore = shore_at(between_bays) + between(-0.6, 0.6);
     room.push_back(point_on_grid(shore * std::cos(between_bays),
                                  shore * std::sin(between_bays)));
   }
@@ -144,18 +153,19 @@ void coast(const Generator_options& o, Problem_input& problem) {
   std::vector<Polygon_2> obstacles;
   for (int i = 0; i < o.obstacles; ++i) {
     const double angle = full_turn * (i + 0.25) / o.obstacles;
-    obstacles.push_back(small_square(0.5 * radius * std::cos(angle),
-                                     0.5 * radius * std::sin(angle), 0.25));
+    obstacles.push_back(small_square(0.4 * radius * std::cos(angle),
+                                     0.4 * radius * std::sin(angle), 0.25));
   }
   problem.set_obstacles(obstacles);
-  // Near the heads of the bays at angle 0 and (about) half a turn.
+  // Near the heads of the bays at angle 0 and a third of a turn, which do
+  // not see each other.
   auto in_bay = [&](int i, double off) {
     const double angle = full_turn * i / bays;
-    const double r = radius + depths[i] - 0.75;
+    const double r = mouths[i] + depths[i] - 0.75;
     return Point_2(r * std::cos(angle) + off, r * std::sin(angle) + off);
   };
   problem.set_source(in_bay(0, off_grid));
-  problem.set_target(in_bay(bays / 2, -off_grid));
+  problem.set_target(in_bay(bays / 3, -off_grid));
 }
 
 }  // namespace

@@ -296,14 +296,27 @@ bool bench_one(int k, const Bench_options& options, FILE* report) {
   const Step_seconds& t = steps.seconds;
   const std::vector<Point_2>& path = steps.path;
 
+  // The smoothing takes milliseconds where the planning takes seconds: it
+  // is repeated (on the same path with the same seed, so with the same
+  // result) until the repeats took a fifth of a second, and its time is
+  // their mean.
   std::vector<Point_2> smoothed = path;
   double t_smooth = 0;
   std::size_t tries = 0;
   if (options.smooth && smoothed.size() >= 2) {
-    CGAL::Random random(o.seed);
-    Stopwatch watch;
-    tries = duoglide::smooth_path(smoothed, steps.undecomposed, random);
-    t_smooth = watch.lap();
+    const double enough = 0.2;
+    const int most = 50;
+    double spent = 0;
+    int runs = 0;
+    while (runs < most && (runs == 0 || spent < enough)) {
+      smoothed = path;
+      CGAL::Random random(o.seed);
+      Stopwatch watch;
+      tries = duoglide::smooth_path(smoothed, steps.undecomposed, random);
+      spent += watch.lap();
+      ++runs;
+    }
+    t_smooth = spent / runs;
   }
 
   const double build = t.c_obstacles + t.free_regions + t.arrangement;
