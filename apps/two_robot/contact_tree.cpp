@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace duoglide {
@@ -37,6 +39,16 @@ bool surely_same_side(const Interval& u, const Interval& v) {
          (surely_negative(u) && surely_negative(v));
 }
 
+// An interval of doubles around the rational x. The library's conversion
+// truncates towards zero, so x lies within one step of the double it gives
+// (also when that is zero or an infinity); one step either way is cheaper
+// than rounding outwards exactly, and only a little wider.
+void enclose(const Number_type& x, double interval[2]) {
+  const double d = CGAL::to_double(x);
+  interval[0] = std::nextafter(d, -std::numeric_limits<double>::infinity());
+  interval[1] = std::nextafter(d, std::numeric_limits<double>::infinity());
+}
+
 // The closed segment pq (p may equal q) and the point a, exactly.
 bool segment_has_point(const Point_2& p, const Point_2& q, const Point_2& a) {
   if (p == q) return a == p;
@@ -49,36 +61,36 @@ bool segment_has_point(const Point_2& p, const Point_2& q, const Point_2& a) {
 Contact_tree::Contact_tree(const std::vector<Segment_2>& edges,
                            const std::vector<Point_2>& points) {
   items.reserve(edges.size() + points.size());
+  entries.reserve(edges.size() + points.size());
   auto add = [this](const Point_2& a, const Point_2& b) {
     Item item;
     item.a = a;
     item.b = b;
-    const std::pair<double, double> ax = CGAL::to_interval(a.x()),
-                                    ay = CGAL::to_interval(a.y()),
-                                    bx = CGAL::to_interval(b.x()),
-                                    by = CGAL::to_interval(b.y());
-    item.a_x[0] = ax.first, item.a_x[1] = ax.second;
-    item.a_y[0] = ay.first, item.a_y[1] = ay.second;
-    item.b_x[0] = bx.first, item.b_x[1] = bx.second;
-    item.b_y[0] = by.first, item.b_y[1] = by.second;
-    item.box = Box{std::min(ax.first, bx.first), std::max(ax.second, bx.second),
-                   std::min(ay.first, by.first), std::max(ay.second, by.second)};
+    enclose(a.x(), item.a_x);
+    enclose(a.y(), item.a_y);
+    enclose(b.x(), item.b_x);
+    enclose(b.y(), item.b_y);
+    const Box box{std::min(item.a_x[0], item.b_x[0]),
+                  std::max(item.a_x[1], item.b_x[1]),
+                  std::min(item.a_y[0], item.b_y[0]),
+                  std::max(item.a_y[1], item.b_y[1])};
+    entries.push_back(Entry{box, items.size()});
     items.push_back(item);
   };
   for (const Segment_2& e : edges) add(e.source(), e.target());
   for (const Point_2& a : points) add(a, a);
-  if (items.empty()) return;
-  nodes.reserve(2 * (items.size() / leaf_size + 1));
-  build(0, items.size());
+  if (entries.empty()) return;
+  nodes.reserve(2 * (entries.size() / leaf_size + 1));
+  build(0, entries.size());
 }
 
-// Splits the items [begin, end) at the median of their boxes' centres along
-// the longer side of their common box; returns the node's index. The root
-// is node 0.
+// Splits the entries [begin, end) at the median of their boxes' centres
+// along the longer side of their common box; returns the node's index. The
+// root is node 0.
 std::size_t Contact_tree::build(std::size_t begin, std::size_t end) {
-  Box box = items[begin].box;
+  Box box = entries[begin].box;
   for (std::size_t k = begin + 1; k < end; ++k) {
-    const Box& b = items[k].box;
+    const Box& b = entries[k].box;
     box.x_low = std::min(box.x_low, b.x_low);
     box.x_high = std::max(box.x_high, b.x_high);
     box.y_low = std::min(box.y_low, b.y_low);
@@ -94,8 +106,8 @@ std::size_t Contact_tree::build(std::size_t begin, std::size_t end) {
   }
   const bool along_x = box.x_high - box.x_low >= box.y_high - box.y_low;
   const std::size_t middle = begin + (end - begin) / 2;
-  std::nth_element(items.begin() + begin, items.begin() + middle,
-                   items.begin() + end, [along_x](const Item& u, const Item& v) {
+  std::nth_element(entries.begin() + begin, entries.begin() + middle,
+                   entries.begin() + end, [along_x](const Entry& u, const Entry& v) {
                      return along_x ? u.box.x_low + u.box.x_high <
                                           v.box.x_low + v.box.x_high
                                     : u.box.y_low + u.box.y_high <
@@ -167,7 +179,8 @@ bool Contact_tree::touches(const Point_2& p, const Point_2& q) const {
     if (!may_meet(node.box)) continue;
     if (node.begin != node.end) {
       for (std::size_t k = node.begin; k < node.end; ++k)
-        if (may_meet(items[k].box) && touches_item(items[k])) return true;
+        if (may_meet(entries[k].box) && touches_item(items[entries[k].item]))
+          return true;
       continue;
     }
     stack[top++] = node.right;

@@ -37,14 +37,19 @@ private:
   struct Box {
     double x_low, x_high, y_low, y_high;
   };
-  // A segment ab, or the point a when a == b, with a box around it.
-  // Its coordinates are kept as intervals too, for the filters.
+  // A segment ab, or the point a when a == b, with its coordinates as
+  // intervals too, for the filters.
   struct Item {
     Point_2 a, b;
     double a_x[2], a_y[2], b_x[2], b_y[2];  // low, high
-    Box box;
   };
-  // A leaf holds the items [begin, end); an inner node (begin == end) has
+  // An item's box and its place in `items`: the tree orders these small
+  // records, not the items.
+  struct Entry {
+    Box box;
+    std::size_t item;
+  };
+  // A leaf holds the entries [begin, end); an inner node (begin == end) has
   // the children `left` and `right`.
   struct Node {
     Box box;
@@ -55,6 +60,7 @@ private:
   std::size_t build(std::size_t begin, std::size_t end);
 
   std::vector<Item> items;
+  std::vector<Entry> entries;
   std::vector<Node> nodes;
 };
 
