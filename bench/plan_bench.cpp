@@ -298,13 +298,13 @@ bool bench_one(int k, const Bench_options& options, FILE* report) {
 
   // The smoothing takes milliseconds where the planning takes seconds: it
   // is repeated (on the same path with the same seed, so with the same
-  // result) until the repeats took a fifth of a second, and its time is
+  // result) until the repeats took a second, and its time is
   // their mean.
   std::vector<Point_2> smoothed = path;
   double t_smooth = 0;
   std::size_t tries = 0;
   if (options.smooth && smoothed.size() >= 2) {
-    const double enough = 0.2;
+    const double enough = 1.0;
     const int most = 50;
     double spent = 0;
     int runs = 0;

@@ -49,6 +49,12 @@ void enclose(const Number_type& x, double interval[2]) {
   interval[1] = std::nextafter(d, std::numeric_limits<double>::infinity());
 }
 
+// Surely of two opposite strict signs.
+bool surely_opposite(const Interval& u, const Interval& v) {
+  return (surely_positive(u) && surely_negative(v)) ||
+         (surely_negative(u) && surely_positive(v));
+}
+
 // The closed segment pq (p may equal q) and the point a, exactly.
 bool segment_has_point(const Point_2& p, const Point_2& q, const Point_2& a) {
   if (p == q) return a == p;
@@ -82,6 +88,14 @@ Contact_tree::Contact_tree(const std::vector<Segment_2>& edges,
   if (entries.empty()) return;
   nodes.reserve(2 * (entries.size() / leaf_size + 1));
   build(0, entries.size());
+  // The items in the leaves' order, so that a leaf's items lie together.
+  std::vector<Item> ordered;
+  ordered.reserve(items.size());
+  for (Entry& e : entries) {
+    ordered.push_back(std::move(items[e.item]));
+    e.item = ordered.size() - 1;
+  }
+  items.swap(ordered);
 }
 
 // Splits the entries [begin, end) at the median of their boxes' centres
@@ -100,8 +114,8 @@ std::size_t Contact_tree::build(std::size_t begin, std::size_t end) {
   nodes.push_back(Node());
   nodes[index].box = box;
   if (end - begin <= leaf_size) {
-    nodes[index].begin = begin;
-    nodes[index].end = end;
+    nodes[index].begin = static_cast<std::uint32_t>(begin);
+    nodes[index].end = static_cast<std::uint32_t>(end);
     return index;
   }
   const bool along_x = box.x_high - box.x_low >= box.y_high - box.y_low;
@@ -115,22 +129,24 @@ std::size_t Contact_tree::build(std::size_t begin, std::size_t end) {
                    });
   const std::size_t left = build(begin, middle);
   const std::size_t right = build(middle, end);
-  nodes[index].left = left;
-  nodes[index].right = right;
+  nodes[index].left = static_cast<std::uint32_t>(left);
+  nodes[index].right = static_cast<std::uint32_t>(right);
   return index;
 }
 
 bool Contact_tree::touches(const Point_2& p, const Point_2& q) const {
   if (nodes.empty()) return false;
-  const std::pair<double, double> px = CGAL::to_interval(p.x()),
-                                  py = CGAL::to_interval(p.y()),
-                                  qx = CGAL::to_interval(q.x()),
-                                  qy = CGAL::to_interval(q.y());
-  const Box query{std::min(px.first, qx.first), std::max(px.second, qx.second),
-                  std::min(py.first, qy.first), std::max(py.second, qy.second)};
+  double px[2], py[2], qx[2], qy[2];
+  enclose(p.x(), px);
+  enclose(p.y(), py);
+  enclose(q.x(), qx);
+  enclose(q.y(), qy);
+  const Box query{std::min(px[0], qx[0]), std::max(px[1], qx[1]),
+                  std::min(py[0], qy[0]), std::max(py[1], qy[1])};
 
   CGAL::Protect_FPU_rounding<true> upward;
-  const Interval p_x(px), p_y(py), q_x(qx), q_y(qy);
+  const Interval p_x(px[0], px[1]), p_y(py[0], py[1]), q_x(qx[0], qx[1]),
+      q_y(qy[0], qy[1]);
   const Interval d_x = q_x - p_x, d_y = q_y - p_y;
 
   // Whether the segment may meet the box: the boxes overlap, and the box's
@@ -148,19 +164,24 @@ bool Contact_tree::touches(const Point_2& p, const Point_2& q) const {
              surely_same_side(s1, s3));
   };
 
-  // The item surely misses the segment, by the orientations of its ends
-  // with respect to the segment and of the segment's ends with respect to
-  // it; otherwise the exact test decides.
+  // The item surely misses the segment, or surely crosses it, by the
+  // orientations of its ends with respect to the segment and of the
+  // segment's ends with respect to it; otherwise (contacts at an end or
+  // along a line, or too close to tell) the exact test decides.
   auto touches_item = [&](const Item& item) {
     const Interval a_x(item.a_x[0], item.a_x[1]), a_y(item.a_y[0], item.a_y[1]);
     const Interval b_x(item.b_x[0], item.b_x[1]), b_y(item.b_y[0], item.b_y[1]);
-    if (surely_same_side(side(p_x, p_y, d_x, d_y, a_x, a_y),
-                         side(p_x, p_y, d_x, d_y, b_x, b_y)))
-      return false;
+    const Interval a_side = side(p_x, p_y, d_x, d_y, a_x, a_y);
+    const Interval b_side = side(p_x, p_y, d_x, d_y, b_x, b_y);
+    if (surely_same_side(a_side, b_side)) return false;
     const Interval e_x = b_x - a_x, e_y = b_y - a_y;
-    if (surely_same_side(side(a_x, a_y, e_x, e_y, p_x, p_y),
-                         side(a_x, a_y, e_x, e_y, q_x, q_y)))
-      return false;
+    const Interval p_side = side(a_x, a_y, e_x, e_y, p_x, p_y);
+    const Interval q_side = side(a_x, a_y, e_x, e_y, q_x, q_y);
+    if (surely_same_side(p_side, q_side)) return false;
+    // Each segment's ends strictly on the two sides of the other's line:
+    // they cross at a point inside both.
+    if (surely_opposite(a_side, b_side) && surely_opposite(p_side, q_side))
+      return true;
     // Exact rationals need no rounding mode; the default one is restored
     // for them all the same.
     CGAL::Protect_FPU_rounding<true> nearest(CGAL_FE_TONEAREST);

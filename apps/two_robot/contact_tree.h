@@ -15,6 +15,7 @@
 #include "planner/kernel.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace duoglide {
@@ -50,11 +51,12 @@ private:
     std::size_t item;
   };
   // A leaf holds the entries [begin, end); an inner node (begin == end) has
-  // the children `left` and `right`.
+  // the children `left` and `right`. 32-bit indices keep nodes small (no
+  // arrangement in memory has four billion edges).
   struct Node {
     Box box;
-    std::size_t begin = 0, end = 0;
-    std::size_t left = 0, right = 0;
+    std::uint32_t begin = 0, end = 0;
+    std::uint32_t left = 0, right = 0;
   };
 
   std::size_t build(std::size_t begin, std::size_t end);
