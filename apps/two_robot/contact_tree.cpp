@@ -66,25 +66,35 @@ bool segment_has_point(const Point_2& p, const Point_2& q, const Point_2& a) {
 
 Contact_tree::Contact_tree(const std::vector<Segment_2>& edges,
                            const std::vector<Point_2>& points) {
-  items.reserve(edges.size() + points.size());
-  entries.reserve(edges.size() + points.size());
-  auto add = [this](const Point_2& a, const Point_2& b) {
-    Item item;
-    item.a = a;
-    item.b = b;
-    enclose(a.x(), item.a_x);
-    enclose(a.y(), item.a_y);
-    enclose(b.x(), item.b_x);
-    enclose(b.y(), item.b_y);
-    const Box box{std::min(item.a_x[0], item.b_x[0]),
-                  std::max(item.a_x[1], item.b_x[1]),
-                  std::min(item.a_y[0], item.b_y[0]),
-                  std::max(item.a_y[1], item.b_y[1])};
-    entries.push_back(Entry{box, items.size()});
-    items.push_back(item);
-  };
-  for (const Segment_2& e : edges) add(e.source(), e.target());
-  for (const Point_2& a : points) add(a, a);
+  reserve(edges.size() + points.size());
+  for (const Segment_2& e : edges) add_segment(e.source(), e.target());
+  for (const Point_2& a : points) add_point(a);
+  build();
+}
+
+void Contact_tree::reserve(std::size_t count) {
+  items.reserve(count);
+  entries.reserve(count);
+}
+
+void Contact_tree::add_segment(const Point_2& a, const Point_2& b) {
+  Item item;
+  item.a = a;
+  item.b = b;
+  enclose(a.x(), item.a_x);
+  enclose(a.y(), item.a_y);
+  enclose(b.x(), item.b_x);
+  enclose(b.y(), item.b_y);
+  const Box box{std::min(item.a_x[0], item.b_x[0]),
+                std::max(item.a_x[1], item.b_x[1]),
+                std::min(item.a_y[0], item.b_y[0]),
+                std::max(item.a_y[1], item.b_y[1])};
+  entries.push_back(Entry{box, items.size()});
+  items.push_back(std::move(item));
+}
+
+void Contact_tree::build() {
+  nodes.clear();
   if (entries.empty()) return;
   nodes.reserve(2 * (entries.size() / leaf_size + 1));
   build(0, entries.size());

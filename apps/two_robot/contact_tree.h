@@ -27,6 +27,14 @@ public:
   Contact_tree(const std::vector<Segment_2>& edges,
                const std::vector<Point_2>& points);
 
+  // Or one by one: `reserve`, then `add_segment` and `add_point`, then
+  // `build` once before the first query.
+  Contact_tree() = default;
+  void reserve(std::size_t count);
+  void add_segment(const Point_2& a, const Point_2& b);
+  void add_point(const Point_2& a) { add_segment(a, a); }
+  void build();
+
   // True when the closed segment pq has a point in common with one of the
   // segments or points. p may equal q (then pq is the point p).
   bool touches(const Point_2& p, const Point_2& q) const;
@@ -60,6 +68,7 @@ private:
   };
 
   std::size_t build(std::size_t begin, std::size_t end);
+
 
   std::vector<Item> items;
   std::vector<Entry> entries;
