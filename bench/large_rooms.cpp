@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
@@ -48,8 +49,14 @@ void comb(const Generator_options& o, Problem_input& problem) {
     obstacles.push_back(small_square(length * (i + 0.5) / o.obstacles,
                                      height - 0.45, 0.25));
   problem.set_obstacles(obstacles);
-  problem.set_source(Point_2(0.75 + off_grid, 1.5 + off_grid));
-  problem.set_target(Point_2(length - 0.75 - off_grid, 1.5 - off_grid));
+  if (o.ends_in_teeth) {
+    const double last = 1.5 + (teeth - 1) * pitch;
+    problem.set_source(Point_2(1.5 + width / 2 + off_grid, -depth / 2 + off_grid));
+    problem.set_target(Point_2(last + width / 2 - off_grid, -depth / 2 + off_grid));
+  } else {
+    problem.set_source(Point_2(0.75 + off_grid, 1.5 + off_grid));
+    problem.set_target(Point_2(length - 0.75 - off_grid, 1.5 - off_grid));
+  }
 }
 
 void round_room(const Generator_options& o, Problem_input& problem) {
@@ -101,11 +108,71 @@ void zigzag(const Generator_options& o, Problem_input& problem) {
   problem.set_target(on_centre(segments - 1, 0.5 - off_grid));
 }
 
+void coast(const Generator_options& o, Problem_input& problem) {
+  const int bays = std::max(4, o.room_vertices / 5);
+  const double spacing = 4, half_mouth = 1;
+  const double radius = std::max(8.0, bays * spacing / full_turn);
+  // Uniform in [low, high) from a seeded engine, turned into doubles by
+  // hand so that the room is the same with every standard library.
+  std::mt19937 engine(o.seed);
+  auto between = [&](double low, double high) {
+    return low + (high - low) * (engine() / 4294967296.0);
+  };
+  // Three headlands and three wide gulfs: the shore's distance from the
+  // centre, which every point of the shore sees.
+  const double phase = between(0, full_turn);
+  auto shore_at = [&](double angle) {
+    return radius * (1 + 0.3 * std::sin(3 * angle + phase));
+  };
+  Polygon_2 room;
+  std::vector<double> mouths, depths;
+  for (int i = 0; i < bays; ++i) {
+    const double angle = full_turn * i / bays;
+    const double ux = std::cos(angle), uy = std::sin(angle);  // outwards
+    const double tx = -uy, ty = ux;                           // along the shore
+    const double mouth = shore_at(angle);
+    const double cx = mouth * ux, cy = mouth * uy;
+    const double depth = between(1.5, 3.5);
+    mouths.push_back(mouth);
+    depths.push_back(depth);
+    // Counter-clockwise: into the bay along its first side, across its
+    // head and back out. The vertices' angles grow all round, so the
+    // outline is simple.
+    room.push_back(point_on_grid(cx - half_mouth * tx, cy - half_mouth * ty));
+    room.push_back(point_on_grid(cx - half_mouth * tx + depth * ux,
+                                 cy - half_mouth * ty + depth * uy));
+    room.push_back(point_on_grid(cx + half_mouth * tx + depth * ux,
+                                 cy + half_mouth * ty + depth * uy));
+    room.push_back(point_on_grid(cx + half_mouth * tx, cy + half_mouth * ty));
+    const double between_bays = full_turn * (i + 0.5) / bays;
+    const double shore = shore_at(between_bays) + between(-0.6, 0.6);
+    room.push_back(point_on_grid(shore * std::cos(between_bays),
+                                 shore * std::sin(between_bays)));
+  }
+  problem.set_room(room);
+  std::vector<Polygon_2> obstacles;
+  for (int i = 0; i < o.obstacles; ++i) {
+    const double angle = full_turn * (i + 0.25) / o.obstacles;
+    obstacles.push_back(small_square(0.4 * radius * std::cos(angle),
+                                     0.4 * radius * std::sin(angle), 0.25));
+  }
+  problem.set_obstacles(obstacles);
+  // Near the heads of the bays at angle 0 and a third of a turn, which do
+  // not see each other.
+  auto in_bay = [&](int i, double off) {
+    const double angle = full_turn * i / bays;
+    const double r = mouths[i] + depths[i] - 0.75;
+    return Point_2(r * std::cos(angle) + off, r * std::sin(angle) + off);
+  };
+  problem.set_source(in_bay(0, off_grid));
+  problem.set_target(in_bay(bays / 3, -off_grid));
+}
+
 }  // namespace
 
 bool is_large_room(Room_shape room) {
   return room == Room_shape::comb || room == Room_shape::round ||
-         room == Room_shape::zigzag;
+         room == Room_shape::zigzag || room == Room_shape::coast;
 }
 
 Problem_input generate_large_room_problem(const Generator_options& options) {
@@ -115,6 +182,7 @@ Problem_input generate_large_room_problem(const Generator_options& options) {
   switch (o.room) {
     case Room_shape::round: round_room(o, problem); break;
     case Room_shape::zigzag: zigzag(o, problem); break;
+    case Room_shape::coast: coast(o, problem); break;
     case Room_shape::comb:
     default: comb(o, problem); break;
   }

@@ -10,10 +10,17 @@
 // - round: a regular polygon with edges about one unit long, its vertices
 //   rounded to the grid of 1/256 (nearly round, not exactly convex);
 // - zigzag: a corridor 3 high (measured vertically) along a zig-zag line of
-//   45-degree segments, 2m + 2 vertices for m segments.
+//   45-degree segments, 2m + 2 vertices for m segments;
+// - coast: open water inside a ragged shore of three headlands and three
+//   gulfs with b small bays (2 wide, 1.5 to 3.5 deep, seeded) cut into it,
+//   one every 4 units of the mean circle, and a point of the shore set in
+//   or out between each two bays, 5b vertices; source and target lie in two
+//   bays a third of the way round, so that the path crosses the open water
+//   and shortcuts across it are long.
 //
 // Obstacles are small squares set along the way so that a robot one unit
-// across passes them; source and target lie at the two ends, off the grid.
+// across passes them; source and target lie at the two ends (in the comb,
+// in its end teeth when asked), off the grid.
 
 #include "bench/problem_generator.h"
 

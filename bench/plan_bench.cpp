@@ -3,8 +3,8 @@
 //   plan_bench [--vary obstacles|room|robot] [--sizes 10,20,50,...]
 //              [--seed N] [--robot square|triangle|l|round]
 //              [--robot-vertices N] [--obstacles K]
-//              [--room rectangle|notched|walled|comb|round|zigzag]
-//              [--room-vertices N] [--across-walls F]
+//              [--room rectangle|notched|walled|comb|round|zigzag|coast]
+//              [--room-vertices N] [--in-teeth] [--across-walls F]
 //              [--no-room] [--no-smooth]
 //              [--write-paths FILE | --compare-paths FILE]
 //
@@ -13,25 +13,22 @@
 // nearly round robot (--vary robot). Each size runs in a child process of
 // its own, so that its peak memory is its own. Prints one row per size: the
 // obstacle count, the room's and the robot's vertex counts, the seconds
-// spent in each step, the size
-// of the arrangement (vertices/edges/faces) before and after the
-// decomposition, the number of walls, the path's points, the peak resident
-// memory and the smoothing time; then the growth ratios of the whole run.
+// spent in each step (as the planning run measures them), the size of the
+// arrangement (vertices/edges/faces) before and after the decomposition,
+// the number of walls, the path's points, the peak resident memory, the
+// smoothing's seconds, its tries per second and the whole run with
+// smoothing over the run without; then the growth ratios.
 //
 // --write-paths records, per size, a digest of the decomposed arrangement,
 // the path and the smoothed path (exact rationals); --compare-paths checks a
 // later build against such a record point for point.
 
-#include "bench/problem_generator.h"
 #include "bench/arrangement_digest.h"
-#include "planner/path_planner_algorithm.h"
-#include "planner/planning_steps.h"
+#include "bench/problem_generator.h"
 #include "bench/result_record.h"
+#include "planner/planning_steps.h"
 
-// Built with Duoglide's library, the benchmark also times its smoothing.
-#ifdef GLIDE_BENCH_SMOOTHING
 #include "apps/two_robot/smooth_path.h"
-#endif
 
 #include <CGAL/Random.h>
 
@@ -46,7 +43,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,6 +87,7 @@ struct Size_result {
   bool ok = false;
   double build = 0;  // C-obstacles, free regions and the arrangement
   double total = 0;  // every planning step
+  double smooth = 0;  // the smoothing
 };
 
 std::string arrangement_size(const Arrangement_2& arr) {
@@ -146,6 +143,10 @@ bool parse_arguments(int argc, char** argv, Bench_options& options) {
       options.without_room = true;
       continue;
     }
+    if (arg == "--in-teeth") {
+      options.problem.ends_in_teeth = true;
+      continue;
+    }
     const bool has_value = i + 1 < argc;
     const std::string value = has_value ? argv[i + 1] : "";
     if (arg == "--sizes" && has_value) {
@@ -177,6 +178,7 @@ bool parse_arguments(int argc, char** argv, Bench_options& options) {
       else if (value == "comb") options.problem.room = Room_shape::comb;
       else if (value == "round") options.problem.room = Room_shape::round;
       else if (value == "zigzag") options.problem.room = Room_shape::zigzag;
+      else if (value == "coast") options.problem.room = Room_shape::coast;
       else return false;
       options.room_given = true;
     } else if (arg == "--across-walls" && has_value) {
@@ -209,8 +211,9 @@ std::string problem_key(const Generator_options& o, bool without_room) {
   if (o.robot == Robot_shape::round)
     out << " robot-vertices " << o.robot_vertices;
   if (o.room == Room_shape::comb || o.room == Room_shape::round ||
-      o.room == Room_shape::zigzag)
+      o.room == Room_shape::zigzag || o.room == Room_shape::coast)
     out << " room-vertices " << o.room_vertices << " obstacles " << o.obstacles;
+  if (o.room == Room_shape::comb && o.ends_in_teeth) out << " in teeth";
   if (without_room) out << " without room";
   return out.str();
 }
@@ -272,7 +275,8 @@ double peak_memory_mb() {
 }
 
 // Plans one size and prints its row; runs in the child process. The build
-// and total times go back to the parent through `report`.
+// and total times go back to the parent through `report`, with the
+// smoothing's.
 bool bench_one(int k, const Bench_options& options, FILE* report) {
   Generator_options o = options.problem;
   switch (options.dimension) {
@@ -283,71 +287,60 @@ bool bench_one(int k, const Bench_options& options, FILE* report) {
   Problem_input problem = generate_problem(o);
   if (options.without_room) problem.set_room(Polygon_2());
 
-  Stopwatch watch;
-  const Polygon_2 robot = reflect_robot(problem.get_robot());
-  const std::vector<Polygon_with_holes_2> c_obstacles =
-      make_c_obstacles(robot, problem.get_obstacles());
-  const double t_c_obstacles = watch.lap();
-
-  std::vector<Polygon_2> free_regions;
-  add_room_walls(robot, problem.get_room(), free_regions);
-  const double t_free_regions = watch.lap();
-
-  Arrangement_2 arr;
-  build_arrangement(c_obstacles, free_regions, arr);
-  const double t_arrangement = watch.lap();
-  const std::string before = arrangement_size(arr);
-
-  Arrangement_2 undecomposed(arr);
-  std::set<Halfedge_handle> walls;
-  Path_planner_algorithm::add_vertical_decomposition(arr, walls);
-  const double t_decomposition = watch.lap();
-  const std::string after = arrangement_size(arr);
-
-  repair_wall_flags(arr, walls, undecomposed);
-  const double t_repair = watch.lap();
-  // As plan_steps: without a room only the enclosed regions are free.
-  Free_cells cells;
-  if (problem.get_room().size() > 0)
-    forbid_faces_outside_free_regions(arr, free_regions, walls);
-  else
-    cells = Free_cells::enclosed(arr, walls);
-  const double t_outside = watch.lap();
-
+  // The steps of a planning run are those of the programs, timed by the
+  // run itself.
+  Planning_steps steps;
   std::ostringstream messages;
-  const std::vector<Point_2> path = Path_planner_algorithm::find_path(
-      arr, problem.get_source(), problem.get_target(), messages, cells);
-  const double t_path = watch.lap();
+  plan_steps(problem.get_robot(), problem.get_obstacles(), problem.get_room(),
+             problem.get_source(), problem.get_target(), messages, steps);
+  const Step_seconds& t = steps.seconds;
+  const std::vector<Point_2>& path = steps.path;
 
+  // The smoothing takes milliseconds where the planning takes seconds: it
+  // is repeated (on the same path with the same seed, so with the same
+  // result) until the repeats took a second, and its time is
+  // their mean.
   std::vector<Point_2> smoothed = path;
   double t_smooth = 0;
-#ifdef GLIDE_BENCH_SMOOTHING
+  std::size_t tries = 0;
   if (options.smooth && smoothed.size() >= 2) {
-    CGAL::Random random(o.seed);
-    watch.lap();
-    duoglide::smooth_path(smoothed, undecomposed, random);
-    t_smooth = watch.lap();
+    const double enough = 1.0;
+    const int most = 50;
+    double spent = 0;
+    int runs = 0;
+    while (runs < most && (runs == 0 || spent < enough)) {
+      smoothed = path;
+      CGAL::Random random(o.seed);
+      Stopwatch watch;
+      tries = duoglide::smooth_path(smoothed, steps.undecomposed, random);
+      spent += watch.lap();
+      ++runs;
+    }
+    t_smooth = spent / runs;
   }
-#endif
 
-  const double build = t_c_obstacles + t_free_regions + t_arrangement;
-  const double total =
-      build + t_decomposition + t_repair + t_outside + t_path;
+  const double build = t.c_obstacles + t.free_regions + t.arrangement;
+  const double total = t.total();
   bool ok = true;
   if (options.record != Path_record::none)
     ok = check_record(options, k,
                       path_record(k, o, options.without_room,
-                                  arrangement_digest(arr), path, smoothed));
+                                  arrangement_digest(steps.arrangement), path,
+                                  smoothed));
 
+  const double tries_per_second = t_smooth > 0 ? tries / t_smooth : 0;
   std::printf("%6zu %6zu %6zu %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f  "
-              "%-18s %-18s %6zu %5zu %8.1f %8.3f%s\n",
+              "%-18s %-18s %6zu %5zu %8.1f %8.3f %8.0f %6.2f%s\n",
               problem.get_obstacles().size(), problem.get_room().size(),
-              problem.get_robot().size(), t_c_obstacles, t_free_regions, t_arrangement, t_decomposition,
-              t_repair, t_outside, t_path, total, before.c_str(),
-              after.c_str(), walls.size() / 2, path.size(), peak_memory_mb(),
-              t_smooth, ok ? "" : "  PATHS DIFFER");
+              problem.get_robot().size(), t.c_obstacles, t.free_regions,
+              t.arrangement, t.decomposition, t.repair, t.outside, t.path,
+              total, arrangement_size(steps.undecomposed).c_str(),
+              arrangement_size(steps.arrangement).c_str(), steps.wall_count,
+              path.size(), peak_memory_mb(), t_smooth, tries_per_second,
+              (total + t_smooth) / total, ok ? "" : "  PATHS DIFFER");
   std::fflush(stdout);
-  std::fprintf(report, "%d %d %.9g %.9g\n", k, ok ? 1 : 0, build, total);
+  std::fprintf(report, "%d %d %.9g %.9g %.9g\n", k, ok ? 1 : 0, build, total,
+               t_smooth);
   return ok;
 }
 
@@ -371,8 +364,8 @@ Size_result run_size(int k, const Bench_options& options) {
   }
   std::rewind(report);
   int reported_k = 0, ok = 0;
-  if (std::fscanf(report, "%d %d %lf %lf", &reported_k, &ok, &result.build,
-                  &result.total) == 4)
+  if (std::fscanf(report, "%d %d %lf %lf %lf", &reported_k, &ok,
+                  &result.build, &result.total, &result.smooth) == 5)
     result.ok = ok == 1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   else
     std::printf("%6d  failed (status %d)\n", k, status);
@@ -396,10 +389,29 @@ void print_steps(const std::vector<Size_result>& results, const char* name,
                   results[i].total / results[i - 1].total, target);
 }
 
+// Growth of the smoothing's time from each size to the next.
+void print_smoothing_steps(const std::vector<Size_result>& results,
+                           const char* name, const char* target) {
+  for (std::size_t i = 1; i < results.size(); ++i)
+    if (results[i - 1].smooth > 0 && results[i].smooth > 0)
+      std::printf("smooth(%s %d) / smooth(%s %d) = %.1f%s\n", name,
+                  results[i].k, name, results[i - 1].k,
+                  results[i].smooth / results[i - 1].smooth, target);
+}
+
 void print_ratios(const Bench_options& options,
                   const std::vector<Size_result>& results) {
   if (options.dimension == Dimension::room) {
     print_steps(results, "room", " (target at most 15 per tenfold size)");
+    if (options.smooth) {
+      print_smoothing_steps(results, "room",
+                            " (target at most 15 per tenfold size)");
+      for (const Size_result& r : results)
+        if (r.total > 0 && r.k >= 2000)
+          std::printf("room %d: (total + smooth) / total = %.2f (target at "
+                      "most 2)\n",
+                      r.k, (r.total + r.smooth) / r.total);
+    }
     return;
   }
   if (options.dimension == Dimension::robot) {
@@ -425,8 +437,8 @@ int main(int argc, char** argv) {
                  "[--sizes 10,20,50] [--seed N] "
                  "[--robot square|triangle|l|round] [--robot-vertices N] "
                  "[--obstacles K] "
-                 "[--room rectangle|notched|walled|comb|round|zigzag] "
-                 "[--room-vertices N] "
+                 "[--room rectangle|notched|walled|comb|round|zigzag|coast] "
+                 "[--room-vertices N] [--in-teeth] "
                  "[--across-walls F] [--no-room] [--no-smooth] "
                  "[--write-paths FILE | --compare-paths FILE]"
               << std::endl;
@@ -442,12 +454,13 @@ int main(int argc, char** argv) {
   }
   std::printf("seconds per step; arrangement as vertices/edges/faces; path in "
               "points (1: no path, 0: source or target not free); peak "
-              "resident memory in MB; smoothing not in the total\n");
+              "resident memory in MB; smoothing not in the total, its tries "
+              "per second and (total + smooth) / total beside it\n");
   std::printf("%6s %6s %6s %8s %8s %8s %8s %8s %8s %8s %8s  %-18s %-18s %6s %5s "
-              "%8s %8s\n",
+              "%8s %8s %8s %6s\n",
               "k", "room", "robot", "c-obst", "free-reg", "arrange", "decomp", "repair",
               "outside", "path", "total", "before", "after", "walls", "path",
-              "peak-MB", "smooth");
+              "peak-MB", "smooth", "tries/s", "+S");
   std::vector<Size_result> results;
   bool all_ok = true;
   for (int k : options.sizes) {

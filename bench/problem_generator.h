@@ -9,7 +9,7 @@
 #include "planner/problem_input.h"
 
 enum class Robot_shape { square, triangle, l_shape, round };
-enum class Room_shape { rectangle, notched, walled, comb, round, zigzag };
+enum class Room_shape { rectangle, notched, walled, comb, round, zigzag, coast };
 
 struct Generator_options {
   int obstacles = 10;
@@ -33,10 +33,13 @@ struct Generator_options {
   // Share of the obstacles placed at a door, where they may narrow or close
   // it (0..1; walled rooms only).
   double near_doors = 0.0;
-  // comb, round, zigzag: rooms whose size is their vertex count, about
-  // `room_vertices` (see large_rooms.h); `obstacles` small obstacles along
-  // the way, and source and target at the two ends.
+  // comb, round, zigzag, coast: rooms whose size is their vertex count,
+  // about `room_vertices` (see large_rooms.h); `obstacles` small obstacles
+  // along the way, and source and target at the two ends.
   int room_vertices = 200;
+  // comb: source and target in the first and the last tooth instead of at
+  // the corridor's ends, so that the path dips into both.
+  bool ends_in_teeth = false;
 };
 
 // A room sized for the obstacle count (side about 4 * sqrt(k)), k small
@@ -46,7 +49,7 @@ struct Generator_options {
 // robot lies strictly inside the room and touches no obstacle. A path
 // between them may or may not exist. Every coordinate is a double, so the
 // problem can be written in either text format without loss.
-// Rooms of the shapes comb, round and zigzag are sized by their vertex
+// Rooms of the shapes comb, round, zigzag and coast are sized by their vertex
 // count instead.
 Problem_input generate_problem(const Generator_options& options);
 

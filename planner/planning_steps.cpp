@@ -4,21 +4,49 @@
 #include "planner/path_planner_algorithm.h"
 #include "planner/planning_steps.h"
 
+#include <chrono>
+
+namespace {
+
+class Stopwatch {
+public:
+  Stopwatch() : start(std::chrono::steady_clock::now()) {}
+  // Seconds since the last lap (or the start).
+  double lap() {
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(now - start).count();
+    start = now;
+    return seconds;
+  }
+
+private:
+  std::chrono::steady_clock::time_point start;
+};
+
+}  // namespace
+
 void plan_steps(const Polygon_2& robot, const std::vector<Polygon_2>& obstacles,
                 const Polygon_2& room, const Point_2& source,
                 const Point_2& target, std::ostream& messages,
                 Planning_steps& out) {
+  Stopwatch watch;
   out.reflected_robot = reflect_robot(robot);
   out.c_obstacles = make_c_obstacles(out.reflected_robot, obstacles);
+  out.seconds.c_obstacles = watch.lap();
   out.free_regions.clear();
   add_room_walls(out.reflected_robot, room, out.free_regions);
+  out.seconds.free_regions = watch.lap();
 
   build_arrangement(out.c_obstacles, out.free_regions, out.arrangement);
+  out.seconds.arrangement = watch.lap();
   out.undecomposed = out.arrangement;
 
   std::set<Halfedge_handle> walls;
   Path_planner_algorithm::add_vertical_decomposition(out.arrangement, walls);
+  out.wall_count = walls.size() / 2;  // both halfedges of each wall
+  out.seconds.decomposition = watch.lap();
   repair_wall_flags(out.arrangement, walls, out.undecomposed);
+  out.seconds.repair = watch.lap();
   // With a room the free space is the free regions, outside the obstacles;
   // without one it is the regions that the obstacles enclose.
   Free_cells cells;
@@ -27,7 +55,9 @@ void plan_steps(const Polygon_2& robot, const std::vector<Polygon_2>& obstacles,
                                       walls);
   else
     cells = Free_cells::enclosed(out.arrangement, walls);
+  out.seconds.outside = watch.lap();
 
   out.path = Path_planner_algorithm::find_path(out.arrangement, source, target,
                                                messages, cells);
+  out.seconds.path = watch.lap();
 }

@@ -2,13 +2,13 @@
 #define GLIDE_PLANNER_PLANNING_STEPS_H
 
 // One planning run on separate values, without a planner object. Both
-// programs plan through `plan_steps`; the steps are also callable one by one
-// (the benchmark times them), each declared in the header of the file that
-// defines it: the reflected robot and the C-obstacles in
-// configuration_space.h, the arrangement in arrangement_build.h, the flags
-// beside the walls in flag_repair.h, the free cells in free_cells.h, the
-// swept walls in room_walls.h; the free regions
-// (add_room_walls), the decomposition and the path search in
+// programs and the benchmark plan through `plan_steps`, which records how
+// long each step took. The steps are also callable one by one, each
+// declared in the header of the file that defines it: the reflected robot
+// and the C-obstacles in configuration_space.h, the arrangement in
+// arrangement_build.h, the flags beside the walls in flag_repair.h, the
+// free cells in free_cells.h, the swept walls in room_walls.h; the free
+// regions (add_room_walls), the decomposition and the path search in
 // path_planner_algorithm.h.
 
 #include "planner/arrangement_build.h"
@@ -18,8 +18,25 @@
 #include "planner/room_walls.h"
 #include "planner/types.h"
 
+#include <cstddef>
 #include <iosfwd>
 #include <vector>
+
+// Seconds spent in each step of one planning run (steady clock).
+struct Step_seconds {
+  double c_obstacles = 0;    // reflected robot and C-obstacles
+  double free_regions = 0;   // swept room walls and free regions
+  double arrangement = 0;    // polygon set and arrangement
+  double decomposition = 0;  // undecomposed copy and vertical decomposition
+  double repair = 0;         // flags beside the walls
+  double outside = 0;        // faces outside the free regions, or enclosed
+  double path = 0;           // roadmap and path search
+
+  double total() const {
+    return c_obstacles + free_regions + arrangement + decomposition + repair +
+           outside + path;
+  }
+};
 
 // Every value that one planning run builds.
 struct Planning_steps {
@@ -29,6 +46,8 @@ struct Planning_steps {
   Arrangement_2 arrangement;   // decomposed, flags repaired
   Arrangement_2 undecomposed;  // copy taken before the walls
   std::vector<Point_2> path;   // empty: s or t not free; one point: no path
+  std::size_t wall_count = 0;  // walls that the decomposition added
+  Step_seconds seconds;
 };
 
 // Steps 1 to 7. A room without vertices is no room (Duoglide without its

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -135,6 +136,27 @@ TEST(PlanSteps, RoomWithoutVerticesLeavesOnlyTheObstacleUnion) {
   // The C-obstacle alone: one bounded face, forbidden.
   EXPECT_EQ(steps.undecomposed.number_of_faces(), 2u);
   EXPECT_TRUE(face_at(steps.undecomposed, Point_2(4, 4))->contained());
+}
+
+// The run records its walls and the seconds of its steps, which the
+// benchmark shows: the walls are those a decomposition of the undecomposed
+// copy puts in, each counted once.
+TEST(PlanSteps, RecordsTheWallCountAndTheStepTimes) {
+  Planning_steps steps;
+  std::ostringstream messages;
+  plan_steps(rectangle(0, 0, 1, 1), {rectangle(4, 4, 6, 6), rectangle(2, 7, 3, 8)},
+             rectangle(0, 0, 10, 10), Point_2(1, 1), Point_2(8, 8), messages,
+             steps);
+  Arrangement_2 again = steps.undecomposed;
+  std::set<Halfedge_handle> walls;
+  Path_planner_algorithm::add_vertical_decomposition(again, walls);
+  EXPECT_GT(steps.wall_count, 0u);
+  EXPECT_EQ(steps.wall_count * 2, walls.size());
+  const Step_seconds& t = steps.seconds;
+  for (double step : {t.c_obstacles, t.free_regions, t.arrangement,
+                      t.decomposition, t.repair, t.outside, t.path})
+    EXPECT_GE(step, 0);
+  EXPECT_GT(t.total(), 0);
 }
 
 // Without a room, the bounded faces outside the configuration-space

@@ -48,8 +48,8 @@ class ShortcutTest : public ::testing::TestWithParam<Shortcut_case> {};
 // The shortcut test must answer exactly this predicate: true when the closed
 // segment has any point in common with an edge or a vertex, false inside one
 // face whatever the face and its flag. The library's do_intersect with a
-// walk along a line answers the same; the smoothing walks the decomposed
-// cells instead, and both must agree.
+// walk along a line answers the same; the smoothing asks a box tree over the
+// edges and vertices instead, and both must agree.
 TEST_P(ShortcutTest, MeetsTheArrangementExactlyWhenItTouchesAnEdgeOrVertex) {
   const Shortcut_case& c = GetParam();
   Arrangement_2 arr = scene();

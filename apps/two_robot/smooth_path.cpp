@@ -1,127 +1,114 @@
 // Random-shortcut smoothing and the shortcut test it relies on.
 //
 // A shortcut is blocked when the closed segment has a point in common with
-// an edge or a vertex of the undecomposed arrangement. Walking the segment
-// through that arrangement would cost, for every try, a pass over every
-// hole of the face it starts in (the free face holds every obstacle as a
-// hole). The test walks the vertically decomposed copy instead, whose cells
-// are small: crossing the inside of a wall is free (walls lie inside faces
-// of the undecomposed arrangement), while meeting any other edge or any
-// vertex blocks the shortcut (every vertex of the decomposition lies on an
-// edge or at a vertex of the undecomposed arrangement).
+// an edge or a vertex of the undecomposed arrangement; a segment that meets
+// none lies inside one face, which leaves it free. Walking the segment
+// through the arrangement would cost, for every try, a pass over every hole
+// of the face it starts in, and walking it through the decomposed cells a
+// step for every thin cell it crosses. A box tree over the edges and the
+// isolated vertices asks only about what lies close to the segment.
 
 #include "apps/two_robot/smooth_path.h"
 
-#include "planner/path_planner_algorithm.h"
-
-#include <CGAL/Arr_landmarks_point_location.h>
-#include <CGAL/Arrangement_zone_2.h>
-
-#include <set>
-#include <unordered_set>
+#include "apps/two_robot/contact_tree.h"
 
 namespace duoglide {
 
 namespace {
 
-typedef CGAL::Arr_landmarks_point_location<Arrangement_2> Landmarks;
+// The box tree over the closed edges and the isolated vertices of `arr`:
+// every vertex but an isolated one is the end of an edge.
+Contact_tree contact_tree_of(const Arrangement_2& arr) {
+  Contact_tree tree;
+  tree.reserve(arr.number_of_edges() + arr.number_of_isolated_vertices());
+  for (auto e = arr.edges_begin(); e != arr.edges_end(); ++e)
+    tree.add_segment(e->source()->point(), e->target()->point());
+  for (auto v = arr.vertices_begin(); v != arr.vertices_end(); ++v)
+    if (v->is_isolated()) tree.add_point(v->point());
+  tree.build();
+  return tree;
+}
 
-// Follows a segment through the cells and stops at the first contact with
-// anything but the inside of a wall.
-class Shortcut_visitor {
+// The points of a path that are still kept, found by their rank among the
+// kept ones: a Fenwick tree over the keep flags, so that a try finds its two
+// points and drops the ones between them without moving the rest of the
+// path (an erase from the middle of the vector would cost the path's length
+// for every shortcut taken).
+class Kept_points {
 public:
-  typedef Arrangement_2::Vertex_handle Vertex_handle;
-  typedef Arrangement_2::Halfedge_handle Halfedge_handle;
-  typedef Arrangement_2::Face_handle Face_handle;
-  typedef Arrangement_2::X_monotone_curve_2 X_monotone_curve_2;
-  typedef std::pair<Halfedge_handle, bool> Result;
-
-  explicit Shortcut_visitor(const std::unordered_set<const void*>& walls)
-      : walls(&walls) {}
-
-  void init(Arrangement_2*) { met = false; }
-
-  Result found_subcurve(const X_monotone_curve_2&, Face_handle,
-                        Vertex_handle left_v, Halfedge_handle left_he,
-                        Vertex_handle right_v, Halfedge_handle right_he) {
-    if (left_v != Vertex_handle() || right_v != Vertex_handle() ||
-        !passable(left_he) || !passable(right_he))
-      met = true;
-    return Result(Halfedge_handle(), met);
+  explicit Kept_points(std::size_t n) : counts(n + 1, 0), kept(n, true), left(n) {
+    for (std::size_t k = 1; k <= n; ++k) {
+      counts[k] += 1;
+      const std::size_t parent = k + (k & (~k + 1));
+      if (parent <= n) counts[parent] += counts[k];
+    }
+    top = 1;
+    while (top * 2 <= n) top *= 2;
   }
 
-  Result found_overlap(const X_monotone_curve_2&, Halfedge_handle he,
-                       Vertex_handle left_v, Vertex_handle right_v) {
-    if (left_v != Vertex_handle() || right_v != Vertex_handle() ||
-        !passable(he))
-      met = true;
-    return Result(Halfedge_handle(), met);
+  std::size_t size() const { return left; }
+
+  // The position in the path of the kept point of the given rank (from 0).
+  std::size_t position(std::size_t rank) const {
+    std::size_t at = 0;
+    for (std::size_t step = top; step > 0; step /= 2)
+      if (at + step < counts.size() && counts[at + step] <= rank) {
+        at += step;
+        rank -= counts[at];
+      }
+    return at;  // one past the last position whose prefix count is <= rank
   }
 
-  bool met_something() const { return met; }
+  void drop(std::size_t position) {
+    kept[position] = false;
+    --left;
+    for (std::size_t k = position + 1; k < counts.size(); k += k & (~k + 1))
+      counts[k] -= 1;
+  }
+
+  bool is_kept(std::size_t position) const { return kept[position]; }
 
 private:
-  // No halfedge, or the inside of a wall.
-  bool passable(Halfedge_handle h) const {
-    return h == Halfedge_handle() || walls->count(&*h) != 0;
-  }
-
-  const std::unordered_set<const void*>* walls;
-  bool met = false;
-};
-
-// The shortcut test over the decomposed copy of an undecomposed
-// arrangement, built once for all tries.
-class Shortcut_test {
-public:
-  explicit Shortcut_test(const Arrangement_2& undecomposed)
-      : cells(undecomposed) {
-    std::set<Halfedge_handle> wall_set;
-    Path_planner_algorithm::add_vertical_decomposition(cells, wall_set);
-    walls.reserve(wall_set.size());
-    for (const Halfedge_handle& h : wall_set) walls.insert(&*h);
-    location.attach(cells);
-  }
-
-  // p and q must differ.
-  bool blocked(const Point_2& p, const Point_2& q) {
-    Shortcut_visitor visitor(walls);
-    CGAL::Arrangement_zone_2<Arrangement_2, Shortcut_visitor> zone(cells,
-                                                                   &visitor);
-    zone.init(Arr_segment_2(p, q), location);
-    zone.compute_zone();
-    return visitor.met_something();
-  }
-
-private:
-  Arrangement_2 cells;
-  std::unordered_set<const void*> walls;
-  Landmarks location;
+  std::vector<std::size_t> counts;
+  std::vector<bool> kept;
+  std::size_t left;
+  std::size_t top;
 };
 
 }  // namespace
 
-bool shortcut_blocked(Arrangement_2& arr, const Point_2& p, const Point_2& q) {
-  Shortcut_test test(arr);
-  return test.blocked(p, q);
+bool shortcut_blocked(const Arrangement_2& arr, const Point_2& p,
+                      const Point_2& q) {
+  return contact_tree_of(arr).touches(p, q);
 }
 
-void smooth_path(std::vector<Point_2>& path, Arrangement_2& undecomposed,
-                 CGAL::Random& random) {
-  if (path.size() < 3) return;
-  Shortcut_test test(undecomposed);
+std::size_t smooth_path(std::vector<Point_2>& path,
+                        const Arrangement_2& undecomposed,
+                        CGAL::Random& random) {
+  if (path.size() < 3) return 0;
+  const Contact_tree test = contact_tree_of(undecomposed);
   const std::size_t tries = path.size();
-  for (std::size_t k = 0; k < tries; ++k) {
-    const int m = static_cast<int>(path.size());
-    if (m < 3) return;
+  Kept_points kept(path.size());
+  std::size_t k = 0;
+  for (; k < tries; ++k) {
+    const int m = static_cast<int>(kept.size());
+    if (m < 3) break;
     const int i = random.get_int(0, m - 1);
     const int j = random.get_int(i + 1, m);
+    const Point_2& p = path[kept.position(i)];
+    const Point_2& q = path[kept.position(j)];
     // Equal points close a loop: the robot may as well stay put, and the
     // segment type refuses a segment of zero length.
-    const bool shortcut_free =
-        path[i] == path[j] || !test.blocked(path[i], path[j]);
-    if (shortcut_free) path.erase(path.begin() + i + 1, path.begin() + j);
+    const bool shortcut_free = p == q || !test.touches(p, q);
+    if (!shortcut_free) continue;
+    // From the highest rank down, so that the lower ranks stay put.
+    for (int r = j - 1; r > i; --r) kept.drop(kept.position(r));
   }
+  std::size_t to = 0;
+  for (std::size_t from = 0; from < path.size(); ++from)
+    if (kept.is_kept(from)) path[to++] = path[from];
+  path.resize(to);
+  return k;
 }
 
 }  // namespace duoglide
