@@ -18,22 +18,6 @@
 
 namespace {
 
-// Exact mean of a face's outer-boundary vertices. For a convex face it lies
-// strictly inside.
-Point_2 exact_vertex_mean(Face_const_handle f) {
-  Number_type sx = 0;
-  Number_type sy = 0;
-  int n = 0;
-  const Arrangement_2::Ccb_halfedge_const_circulator first = f->outer_ccb();
-  Arrangement_2::Ccb_halfedge_const_circulator h = first;
-  do {
-    sx += h->source()->point().x();
-    sy += h->source()->point().y();
-    ++n;
-  } while (++h != first);
-  return Point_2(sx / n, sy / n);
-}
-
 // Whether a located feature of the free regions' polygon set lies inside a
 // free region (a face of the set, or the boundary of one).
 bool inside_free_region(const CGAL::Arr_point_location_result<Arrangement_2>::Type& feature) {

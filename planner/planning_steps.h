@@ -14,6 +14,7 @@
 #include "planner/arrangement_build.h"
 #include "planner/configuration_space.h"
 #include "planner/flag_repair.h"
+#include "planner/free_cells.h"
 #include "planner/room_walls.h"
 #include "planner/types.h"
 
@@ -27,6 +28,7 @@ struct Planning_steps {
   std::vector<Polygon_2> free_regions;
   Arrangement_2 arrangement;   // decomposed, flags repaired
   Arrangement_2 undecomposed;  // copy taken before the walls
+  Free_cells cells;            // the cells of `arrangement` that are free
   std::vector<Point_2> path;   // empty: s or t not free; one point: no path
 };
 

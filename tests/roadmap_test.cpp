@@ -205,10 +205,12 @@ TEST(RoadmapPathEnclosed, OnlyEnclosedCellsHoldSourceAndTarget) {
   }
 }
 
-TEST(RoadmapPathZeroWidthCell, CentroidOnAMidpointGivesNoPieceAndTheSearchGoesOn) {
+TEST(RoadmapPathThinCell, PointsLieInTheCellAndOnItsEdgesWhereNoDoubleCan) {
   // Between y = 1 and y = 1 + 2^-60 lies a cell whose vertices all convert
-  // to doubles on y = 1: its centroid is the midpoint of its bottom and top
-  // edges, (1, 1).
+  // to doubles on y = 1: its vertex mean in doubles, (1, 1), lies on its
+  // bottom edge, and no double lies inside it or inside its top edge. The
+  // roadmap takes the exact vertex mean and the exact midpoint of the top
+  // edge; the bottom edge's double midpoint (1, 1) lies on it.
   const Number_type thin = Number_type(1) + Number_type(std::ldexp(1.0, -60));
   const Point_2 a(0, thin), b(2, thin);
   Arrangement_2 arr = arrangement_of_segments(
@@ -216,15 +218,15 @@ TEST(RoadmapPathZeroWidthCell, CentroidOnAMidpointGivesNoPieceAndTheSearchGoesOn
   const Face_handle cell = face_containing(arr, Point_2(1, (1 + thin) / 2));
   ASSERT_EQ(Planner::face_centroid(*cell), p(1, 1));
 
+  const Point_2 in_cell(1, (1 + thin) / 2);  // the exact vertex mean
+  const Point_2 on_top(1, thin);
   std::ostringstream messages;
   EXPECT_EQ(Planner::find_path(arr, p(1, 0.5), p(1, 2), messages),
-            std::vector<Point_2>({p(1, 0.5), p(1, 1), p(1, 2)}));
-  // From inside the thin cell, whose roadmap vertex is (1, 1).
-  const Point_2 in_cell(1, (1 + thin) / 2);
+            std::vector<Point_2>({p(1, 0.5), p(1, 1), in_cell, on_top, p(1, 2)}));
   EXPECT_EQ(Planner::find_path(arr, in_cell, p(1, 2), messages),
-            std::vector<Point_2>({in_cell, p(1, 2)}));
+            std::vector<Point_2>({in_cell, on_top, p(1, 2)}));
   EXPECT_EQ(Planner::find_path(arr, p(1, 0.5), in_cell, messages),
-            std::vector<Point_2>({p(1, 0.5), in_cell}));
+            std::vector<Point_2>({p(1, 0.5), p(1, 1), in_cell}));
   EXPECT_EQ(messages.str(), "");
 }
 
