@@ -91,10 +91,10 @@ bool cross_properly(const Point_2& a, const Point_2& b, const Point_2& c,
 }
 
 // Calls `visit(i, j)` once for every two edges i and j of the closed
-// outline whose closed x-ranges overlap, and for no others. Edges are taken in the order of
-// their smaller x, and each is paired with those that begin before it ends,
-// so a room of many short edges costs far less than every pair. Edge i runs
-// from vertex i to the next one.
+// outline whose closed x-ranges overlap, and for no others. Edges are taken
+// in the order of their smaller x, and each is paired with those that begin
+// before it ends, so a room of many short edges costs far less than every
+// pair. Edge i runs from vertex i to the next one.
 template <class Visit>
 void for_each_overlapping_pair(const Polygon_2& polygon, Visit visit) {
   const std::size_t n = polygon.size();

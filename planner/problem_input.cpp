@@ -42,13 +42,13 @@ Problem_input Problem_reader::read() const {
 Problem_input Problem_reader::read(Read_report& report) const {
   report = Read_report();
   Problem_input input;
-  errno = 0;
   std::error_code ignored;
   // A directory opens as a stream but cannot be read.
   if (std::filesystem::is_directory(file_name, ignored)) {
     report.error = EISDIR;
     return input;
   }
+  errno = 0;
   std::ifstream in(file_name.c_str());
   if (!in.is_open()) {
     report.error = errno;
