@@ -223,15 +223,18 @@ struct Far_family {
   Robot_shape robot;
   Room_shape room;
   double offset;
-  int units;  // units of the scene per unit of the generated problem
+  // Doubles per unit of the generated problem (its robot is about one
+  // unit across): 2 makes features one or two doubles wide.
+  int units;
 };
 
 const Far_family far_families[] = {
-    {"TriangleDoorsAt1e9", Robot_shape::triangle, Room_shape::walled, 1e9, 6},
-    {"LDoorsAt1e16", Robot_shape::l_shape, Room_shape::walled, 1e16, 8},
-    {"TriangleNotchedAt1e16", Robot_shape::triangle, Room_shape::notched, 1e16, 6},
-    {"SquareDoorsAt1e20", Robot_shape::square, Room_shape::walled, 1e20, 6},
-    {"TriangleRectangleAt1e20", Robot_shape::triangle, Room_shape::rectangle, 1e20, 6},
+    {"TriangleDoorsAt1e9", Robot_shape::triangle, Room_shape::walled, 1e9, 2},
+    {"LDoorsAt1e16", Robot_shape::l_shape, Room_shape::walled, 1e16, 2},
+    {"TriangleNotchedAt1e16", Robot_shape::triangle, Room_shape::notched, 1e16, 3},
+    {"SquareDoorsAt1e20", Robot_shape::square, Room_shape::walled, 1e20, 2},
+    {"TriangleRectangleAt1e20", Robot_shape::triangle, Room_shape::rectangle, 1e20, 3},
+    {"LNotchedAt1e20", Robot_shape::l_shape, Room_shape::notched, 1e20, 6},
 };
 
 void PrintTo(const Far_family& family, std::ostream* out) { *out << family.name; }

@@ -84,9 +84,9 @@ const Family families[] = {
     {"LThroughTwoDoors", options(5, Robot_shape::l_shape, Room_shape::walled, 0.2, 0.5, 2), 30},
     {"SquareInBarsWithoutRoom", options(6, Robot_shape::square, Room_shape::rectangle, 0.4), 30, true},
     {"LInBarsWithoutRoom", options(6, Robot_shape::l_shape, Room_shape::rectangle, 0.4), 30, true},
-    {"TriangleThroughOneDoorAt1e9", options(4, Robot_shape::triangle, Room_shape::walled, 0.2, 0.4), 30, false, 1e9, 6},
-    {"LThroughOneDoorAt1e16", options(4, Robot_shape::l_shape, Room_shape::walled, 0.2, 0.4), 30, false, 1e16, 8},
-    {"TriangleThroughOneDoorAt1e20", options(4, Robot_shape::triangle, Room_shape::walled, 0.2, 0.4), 30, false, 1e20, 6},
+    {"TriangleThroughOneDoorAt1e9", options(4, Robot_shape::triangle, Room_shape::walled, 0.2, 0.4), 30, false, 1e9, 2},
+    {"LThroughOneDoorAt1e16", options(4, Robot_shape::l_shape, Room_shape::walled, 0.2, 0.4), 30, false, 1e16, 2},
+    {"TriangleThroughOneDoorAt1e20", options(4, Robot_shape::triangle, Room_shape::walled, 0.2, 0.4), 30, false, 1e20, 3},
 };
 
 Polygon_2 box(double x0, double y0, double x1, double y1) {
@@ -600,7 +600,7 @@ TEST(RandomizedPrograms, FarOutScenesAnswerAsPlanned) {
   int runs = 0;
   for (const Family& family : families) {
     if (family.far_out == 0) continue;
-    for (unsigned seed = 1; seed <= 4; ++seed) {
+    for (unsigned seed = 1; seed <= 10; ++seed) {
       SCOPED_TRACE(std::string(family.name) + ", seed " + std::to_string(seed));
       const Problem_input problem = family_problem(family, seed);
       Planning_steps steps;
