@@ -1,56 +1,20 @@
 // The exact check of a path against the free cells: every point of the path
-// is located in one sweep, and each leg is walked from its left end through
-// the cells it crosses.
+// is located from the nearest vertex (landmarks: no sweep over the whole
+// arrangement), and each leg is walked from its left end through the cells
+// it crosses.
 
 #include "planner/path_clearance.h"
 
-#include <CGAL/Arr_batched_point_location.h>
+#include <CGAL/Arr_landmarks_point_location.h>
 #include <CGAL/Arr_point_location_result.h>
 #include <CGAL/Arrangement_zone_2.h>
 
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
 namespace {
 
 typedef CGAL::Arr_point_location_result<Arrangement_2>::Type Path_location;
-
-bool point_xy_less(const Point_2& a, const Point_2& b) {
-  return CGAL::compare_xy(a, b) == CGAL::SMALLER;
-}
-
-// The features of the arrangement that hold the path's points, found in one
-// sweep; the zone walk asks it for the left end of each leg.
-class Located_path_points {
-public:
-  Located_path_points(const Arrangement_2& arr,
-                      const std::vector<Point_2>& points) {
-    std::vector<Point_2> sorted = points;
-    std::sort(sorted.begin(), sorted.end(), point_xy_less);
-    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    CGAL::locate(arr, sorted.begin(), sorted.end(), std::back_inserter(found));
-    std::sort(found.begin(), found.end(),
-              [](const std::pair<Point_2, Path_location>& a,
-                 const std::pair<Point_2, Path_location>& b) {
-                return point_xy_less(a.first, b.first);
-              });
-  }
-
-  // `p` must be one of the points.
-  Path_location locate(const Point_2& p) const {
-    const auto at = std::lower_bound(
-        found.begin(), found.end(), p,
-        [](const std::pair<Point_2, Path_location>& a, const Point_2& q) {
-          return point_xy_less(a.first, q);
-        });
-    CGAL_assertion(at != found.end() && at->first == p);
-    return at->second;
-  }
-
-private:
-  std::vector<std::pair<Point_2, Path_location>> found;
-};
+typedef CGAL::Arr_landmarks_point_location<Arrangement_2> Path_point_location;
 
 // Whether a located point lies in a held cell or on its boundary.
 bool in_closed_cell(const Path_location& location, const Free_cells& cells) {
@@ -110,11 +74,15 @@ private:
 bool path_in_free_cells(Arrangement_2& arr, const Free_cells& cells,
                         const std::vector<Point_2>& path) {
   if (path.empty()) return true;
-  const Located_path_points located(arr, path);
-  for (const Point_2& p : path)
-    if (!in_closed_cell(located.locate(p), cells)) return false;
+  const Path_point_location located(arr);
+  // A leg's ends lie in the closure of the cells its pieces lie in; a point
+  // alone, or a leg of no length, is located.
+  if (path.size() == 1) return in_closed_cell(located.locate(path[0]), cells);
   for (std::size_t i = 0; i + 1 < path.size(); ++i) {
-    if (path[i] == path[i + 1]) continue;
+    if (path[i] == path[i + 1]) {
+      if (!in_closed_cell(located.locate(path[i]), cells)) return false;
+      continue;
+    }
     Leg_visitor visitor(cells);
     CGAL::Arrangement_zone_2<Arrangement_2, Leg_visitor> zone(arr, &visitor);
     zone.init(Arr_segment_2(path[i], path[i + 1]), located);
