@@ -9,4 +9,9 @@
 // for an unbounded face or a face with holes.
 bool strictly_inside_cell(const Point_2& p, Face_const_handle f);
 
+// The exact mean of the outer-boundary vertices of `f`, a bounded face; a
+// vertex counts once for each time the boundary passes it. For a convex face
+// of non-zero area it lies strictly inside.
+Point_2 exact_vertex_mean(Face_const_handle f);
+
 #endif

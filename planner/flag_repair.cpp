@@ -6,10 +6,10 @@
 // Where it lies on the wall or inside one of the two cells beside it, the
 // face that holds it in the undecomposed arrangement is the one that holds
 // the wall, and the cells beside the wall carry that face's flag from the
-// decomposition. Only midpoints that rounding moved further are located
-// there, all in one sweep, with the rules of `locate_free_face` (the free
-// side of an edge); a walk per wall would cross the arrangement once for
-// every wall.
+// decomposition. Where rounding moved it further (a cell only a few doubles
+// wide), it may lie in another face: there the exact midpoint is located,
+// all in one sweep, with the rules of `locate_free_face`; a walk per wall
+// would cross the arrangement once for every wall.
 
 #include "planner/flag_repair.h"
 
@@ -70,8 +70,11 @@ void repair_wall_flags(Arrangement_2& /*arr*/,
     } else if (strictly_inside_cell(middle, wall->twin()->face())) {
       flags[i] = wall->twin()->face()->contained();
     } else {
+      // Rounding moved it out of both cells, where it may lie in another
+      // face; the exact midpoint lies on the wall.
       far_off.push_back(i);
-      far_off_points.push_back(middle);
+      far_off_points.push_back(
+          CGAL::midpoint(wall->source()->point(), wall->target()->point()));
     }
     ++i;
   }

@@ -24,22 +24,6 @@ Disjoint_sets wall_groups(const Arrangement_2& arr,
   return groups;
 }
 
-// Exact mean of a face's outer-boundary vertices. For a convex face it lies
-// strictly inside.
-Point_2 exact_vertex_mean(Face_const_handle f) {
-  Number_type sx = 0;
-  Number_type sy = 0;
-  int n = 0;
-  const Arrangement_2::Ccb_halfedge_const_circulator first = f->outer_ccb();
-  Arrangement_2::Ccb_halfedge_const_circulator h = first;
-  do {
-    sx += h->source()->point().x();
-    sy += h->source()->point().y();
-    ++n;
-  } while (++h != first);
-  return Point_2(sx / n, sy / n);
-}
-
 // A point inside the convex face: its vertex mean in doubles (short
 // numbers, quick to compare) when that lies inside the face, else the exact
 // vertex mean.

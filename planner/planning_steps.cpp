@@ -49,15 +49,15 @@ void plan_steps(const Polygon_2& robot, const std::vector<Polygon_2>& obstacles,
   out.seconds.repair = watch.lap();
   // With a room the free space is the free regions, outside the obstacles;
   // without one it is the regions that the obstacles enclose.
-  Free_cells cells;
+  out.cells = Free_cells();
   if (room.size() > 0)
     forbid_faces_outside_free_regions(out.arrangement, out.free_regions,
                                       walls);
   else
-    cells = Free_cells::enclosed(out.arrangement, walls);
+    out.cells = Free_cells::enclosed(out.arrangement, walls);
   out.seconds.outside = watch.lap();
 
   out.path = Path_planner_algorithm::find_path(out.arrangement, source, target,
-                                               messages, cells);
+                                               messages, out.cells);
   out.seconds.path = watch.lap();
 }

@@ -45,6 +45,7 @@ struct Planning_steps {
   std::vector<Polygon_2> free_regions;
   Arrangement_2 arrangement;   // decomposed, flags repaired
   Arrangement_2 undecomposed;  // copy taken before the walls
+  Free_cells cells;            // the cells of `arrangement` that are free
   std::vector<Point_2> path;   // empty: s or t not free; one point: no path
   std::size_t wall_count = 0;  // walls that the decomposition added
   Step_seconds seconds;

@@ -2,7 +2,11 @@
 
 #include "planner/problem_text.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 Problem_input::Problem_input()
     : source(CGAL::ORIGIN), target(CGAL::ORIGIN) {}
@@ -18,7 +22,9 @@ bool operator==(const Problem_input& a, const Problem_input& b) {
 }
 
 std::string Read_report::message(const std::string& source_name) const {
-  if (!opened) return "cannot open the input file \"" + source_name + "\"";
+  if (!opened)
+    return "cannot open the input file \"" + source_name + "\"" +
+           (error != 0 ? std::string(": ") + std::strerror(error) : "");
   if (!has_issue) return "";
   return source_name + ":" + std::to_string(issue.line) + ":" +
          std::to_string(issue.column) + ": cannot read " + issue.item + ": " +
@@ -36,11 +42,23 @@ Problem_input Problem_reader::read() const {
 Problem_input Problem_reader::read(Read_report& report) const {
   report = Read_report();
   Problem_input input;
+  std::error_code ignored;
+  // A directory opens as a stream but cannot be read.
+  if (std::filesystem::is_directory(file_name, ignored)) {
+    report.error = EISDIR;
+    return input;
+  }
+  errno = 0;
   std::ifstream in(file_name.c_str());
-  if (!in.is_open()) return input;
-  // A directory opens but cannot be read.
+  if (!in.is_open()) {
+    report.error = errno;
+    return input;
+  }
   in.peek();
-  if (in.bad()) return input;
+  if (in.bad()) {
+    report.error = errno;
+    return input;
+  }
   report.opened = true;
   input = read_problem(in, report);
   if (in.bad()) {

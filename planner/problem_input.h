@@ -53,9 +53,11 @@ struct Read_issue {
 // The outcome of reading one problem file.
 struct Read_report {
   bool opened = false;      // false: the file could not be opened or read
+  int error = 0;            // then the system's error number, when it gave one
   bool has_issue = false;   // true: `issue` holds the first unreadable token
   Read_issue issue;
-  // One line for the user: "<file>:<line>:<column>: cannot read <item>: <what>"
+  // One line for the user: "<file>:<line>:<column>: cannot read <item>: <what>",
+  // or that the file cannot be opened, with the system's reason.
   std::string message(const std::string& source_name) const;
 };
 

@@ -5,6 +5,7 @@
 #include "planner/face_location.h"
 #include "planner/free_cells.h"
 #include "planner/path_planner_algorithm.h"
+#include "planner/roadmap_points.h"
 
 #include <CGAL/Arr_face_index_map.h>
 #include <CGAL/Arr_vertex_index_map.h>
@@ -29,16 +30,17 @@ struct Roadmap_pieces {
   std::vector<Vertex_handle> targets;
 };
 
-// A piece joins two distinct points. In a cell of zero width the double
-// centroid can coincide with a midpoint: the two are then one roadmap
-// vertex already, and the piece between them is left out.
+// A piece joins two distinct points. A cell's point lies strictly inside
+// it and an edge's point on the edge, so they always differ; the test keeps
+// a degenerate segment out of the roadmap all the same.
 void add_piece(const Point_2& from, const Point_2& to,
                std::list<Arr_segment_2>& pieces) {
   if (from != to) pieces.push_back(Arr_segment_2(from, to));
 }
 
-// Face centroids, each computed once: a face is needed once as the walked
-// face and once more for each edge it shares with a free face walked before.
+// The cells' roadmap points, each computed once: a face is needed once as
+// the walked face and once more for each edge it shares with a free face
+// walked before.
 class Centroids {
 public:
   explicit Centroids(Arrangement_2& arr)
@@ -50,7 +52,7 @@ public:
   const Point_2& of(Face_handle f) {
     const std::size_t i = index[f];
     if (!known[i]) {
-      points[i] = Path_planner_algorithm::face_centroid(*f);
+      points[i] = cell_point(f);
       known[i] = true;
     }
     return points[i];
@@ -71,6 +73,21 @@ void insert_end(Face_handle f, const Point_2& c,
     if (faces[i] == f) vertices[i] = CGAL::insert_point(roadmap, c);
 }
 
+// The points from which roadmap pieces run in the cell `f`: its point `c`,
+// and s or t where the path may start or end in `f` (the path joins them
+// straight to the roadmap points beside them).
+std::vector<Point_2> piece_ends(Face_handle f, const Point_2& c,
+                                const std::vector<Face_handle>& s_faces,
+                                const std::vector<Face_handle>& t_faces,
+                                const Point_2& s, const Point_2& t) {
+  std::vector<Point_2> ends{c};
+  if (std::find(s_faces.begin(), s_faces.end(), f) != s_faces.end())
+    ends.push_back(s);
+  if (std::find(t_faces.begin(), t_faces.end(), f) != t_faces.end())
+    ends.push_back(t);
+  return ends;
+}
+
 // Walks the free faces once: puts the centroids of the faces of s and t into
 // the roadmap as isolated vertices, and collects for every edge shared by
 // two free faces the pieces centroid-midpoint-centroid, once per edge. The
@@ -78,6 +95,7 @@ void insert_end(Face_handle f, const Point_2& c,
 Roadmap_pieces collect_pieces(Arrangement_2& arr,
                               const std::vector<Face_handle>& s_faces,
                               const std::vector<Face_handle>& t_faces,
+                              const Point_2& s, const Point_2& t,
                               Arrangement_2& roadmap) {
   Roadmap_pieces result;
   result.sources.resize(s_faces.size());
@@ -100,7 +118,9 @@ Roadmap_pieces collect_pieces(Arrangement_2& arr,
       const Face_handle g = h->twin()->face();
       if (!visited[centroids.index_of(g)] && is_free(g)) {
         const Point_2& cg = centroids.of(g);
-        const Point_2 m = Path_planner_algorithm::edge_midpoint(*h->twin());
+        const Point_2 m = shared_edge_point(
+            h->twin(), piece_ends(g, cg, s_faces, t_faces, s, t),
+            piece_ends(f, c, s_faces, t_faces, s, t));
         add_piece(c, m, result.pieces);
         add_piece(m, cg, result.pieces);
       }
@@ -197,7 +217,7 @@ std::vector<Point_2> search_roadmap(Arrangement_2& arr,
                                     const std::vector<Face_handle>& t_faces,
                                     const Point_2& s, const Point_2& t) {
   Arrangement_2 roadmap;
-  const Roadmap_pieces pieces = collect_pieces(arr, s_faces, t_faces, roadmap);
+  const Roadmap_pieces pieces = collect_pieces(arr, s_faces, t_faces, s, t, roadmap);
   CGAL::insert(roadmap, pieces.pieces.begin(), pieces.pieces.end());
   for (const Vertex_handle& source : pieces.sources)
     for (const Vertex_handle& target : pieces.targets)

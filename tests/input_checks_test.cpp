@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 
 namespace {
@@ -96,6 +97,26 @@ std::vector<Bad_case> bad_cases() {
        with_room(make_polygon({{0, 0}, {10, 0}, {10, 10}, {6, 10}, {6, -2}, {0, 10}})),
        "room: edges 1 and 4 cross each other (its outline must not cross "
        "itself)",
+       false},
+      // Crossings at a vertex: the outline runs through the inside of an
+      // edge there, or passes one point twice, its two passages crossing.
+      {"room crossing itself at a vertex inside an edge",
+       with_room(make_polygon({{0, 0}, {5, 5}, {10, 10}, {10, 0}, {0, 10}})),
+       "room: its outline crosses itself at vertex 2 (5, 5) (it may touch "
+       "itself there, but not cross)",
+       false},
+      {"room passing one vertex twice, crossing there",
+       with_room(make_polygon({{0, 0}, {4, 4}, {8, 8}, {8, 0}, {4, 4}, {0, 8}})),
+       "room: its outline crosses itself at vertex 2 (4, 4) (it may touch "
+       "itself there, but not cross)",
+       false},
+      {"pentagram whose crossings are vertices of both edges",
+       with_room(make_polygon({{6, 10}, {-3, 1}, {-4, 0}, {-7, -3}, {-4, 2},
+                               {-2.125, 5.125}, {-1, 7}, {-1.5, 5.5}, {-3, 1},
+                               {-4, -2}, {-4, 0}, {-4, 2}, {-4, 4},
+                               {-2.125, 5.125}, {-1.5, 5.5}})),
+       "room: its outline crosses itself at vertex 2 (-3, 1) (it may touch "
+       "itself there, but not cross)",
        false},
       {"obstacle of two points",
        with_obstacles({small_obstacle, make_polygon({{1, 7}, {3, 7}})}),
@@ -219,6 +240,17 @@ std::vector<Good_case> good_cases() {
       {"room touching itself at a vertex",
        with_room(make_polygon({{0, 0}, {4, 0}, {4, 4}, {8, 4}, {8, 8}, {4, 8},
                                {4, 4}, {0, 4}}))},
+      {"room touching itself at a vertex from both sides",
+       with_room(make_polygon({{0, 0}, {4, 0}, {2, 2}, {4, 4}, {0, 4}, {2, 2}}))},
+      {"room with a vertex on the inside of another edge (a T-junction)",
+       with_room(make_polygon({{0, 0}, {10, 0}, {10, 10}, {6, 10}, {5, 0},
+                               {4, 10}, {0, 10}}))},
+      {"room with a slit",
+       with_room(make_polygon({{0, 0}, {10, 0}, {10, 10}, {5, 10}, {5, 4},
+                               {5, 10}, {0, 10}}))},
+      {"room of three triangles touching at one vertex",
+       with_room(make_polygon({{4, 4}, {8, 3}, {8, 5}, {4, 4}, {5, 8}, {3, 8},
+                               {4, 4}, {0, 5}, {0, 3}}))},
       {"non-convex obstacle",
        with_obstacles({make_polygon({{4, 4}, {8, 4}, {8, 8}, {7, 8}, {7, 5}, {4, 5}})})},
       {"obstacle across the wall",
@@ -243,6 +275,115 @@ TEST(InputChecks, LetThroughEverythingThatPlans) {
     EXPECT_EQ(check(c.problem), "");
     EXPECT_NO_THROW(plan(c.problem));
   }
+}
+
+// The room check held against the definition, pair by pair, on random
+// outlines of a few vertices on a 5 by 5 grid, which meet themselves in
+// every way: at shared vertices, vertices inside edges, along edges. Where
+// no two edges cross inside, the outline crosses itself exactly where two
+// passages through one point have four different directions that
+// alternate round it.
+bool alternate(const Vector_2& a, const Vector_2& b, const Vector_2& c,
+               const Vector_2& d) {
+  // The directions' angles in [0, 4) by half-turns and orientation.
+  auto less = [](const Vector_2& u, const Vector_2& v) {
+    const int hu = u.y() > 0 || (u.y() == 0 && u.x() > 0) ? 0 : 1;
+    const int hv = v.y() > 0 || (v.y() == 0 && v.x() > 0) ? 0 : 1;
+    return hu != hv ? hu < hv : CGAL::orientation(u, v) == CGAL::LEFT_TURN;
+  };
+  auto same = [&](const Vector_2& u, const Vector_2& v) {
+    return !less(u, v) && !less(v, u);
+  };
+  const Vector_2 all[4] = {a, b, c, d};
+  for (int i = 0; i < 4; ++i)
+    for (int j = i + 1; j < 4; ++j)
+      if (same(all[i], all[j])) return false;
+  // c and d on different sides of the chord ab: one between a and b going
+  // round from the smaller, the other not.
+  const Vector_2& low = less(a, b) ? a : b;
+  const Vector_2& high = less(a, b) ? b : a;
+  auto between = [&](const Vector_2& v) { return less(low, v) && less(v, high); };
+  return between(c) != between(d);
+}
+
+std::size_t crossing_vertex_by_pairs(const Polygon_2& room) {
+  const std::size_t n = room.size();
+  struct Passage {
+    Point_2 at;
+    Vector_2 in, out;
+    std::size_t vertex;  // 1-based; 0 for the inside of an edge
+  };
+  std::vector<Passage> passages;
+  for (std::size_t v = 0; v < n; ++v)
+    passages.push_back({room[v], room[(v + n - 1) % n] - room[v],
+                        room[(v + 1) % n] - room[v], v + 1});
+  for (std::size_t e = 0; e < n; ++e)
+    for (std::size_t v = 0; v < n; ++v) {
+      const Point_2 &a = room[e], &b = room[(e + 1) % n];
+      if (CGAL::collinear(a, b, room[v]) &&
+          CGAL::collinear_are_strictly_ordered_along_line(a, room[v], b))
+        passages.push_back({room[v], a - room[v], b - room[v], 0});
+    }
+  std::size_t first = 0;
+  for (const Passage& p : passages)
+    for (const Passage& q : passages) {
+      if (&p == &q || p.at != q.at || !alternate(p.in, p.out, q.in, q.out))
+        continue;
+      for (std::size_t v = 0; v < n; ++v)
+        if (room[v] == p.at && (first == 0 || v + 1 < first)) first = v + 1;
+    }
+  return first;
+}
+
+bool edges_cross_properly(const Polygon_2& room) {
+  const std::size_t n = room.size();
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i + 1; j < n; ++j) {
+      const Point_2 &a = room[i], &b = room[(i + 1) % n];
+      const Point_2 &c = room[j], &d = room[(j + 1) % n];
+      const CGAL::Orientation o1 = CGAL::orientation(a, b, c),
+                              o2 = CGAL::orientation(a, b, d),
+                              o3 = CGAL::orientation(c, d, a),
+                              o4 = CGAL::orientation(c, d, b);
+      if (o1 != CGAL::COLLINEAR && o2 != CGAL::COLLINEAR && o1 != o2 &&
+          o3 != CGAL::COLLINEAR && o4 != CGAL::COLLINEAR && o3 != o4)
+        return true;
+    }
+  return false;
+}
+
+TEST(InputChecks, RoomCrossingsAtVerticesAsThePairsDefineThem) {
+  std::mt19937 random(18);
+  int crossing = 0, touching = 0;
+  for (int trial = 0; trial < 3000; ++trial) {
+    const int n = 4 + static_cast<int>(random() % 6);
+    std::vector<Point_2> points;
+    while (static_cast<int>(points.size()) < n) {
+      const Point_2 q(static_cast<int>(random() % 5), static_cast<int>(random() % 5));
+      if (points.empty() || points.back() != q) points.push_back(q);
+    }
+    if (points.front() == points.back()) continue;
+    Problem_values p;
+    p.room = Polygon_2(points.begin(), points.end());
+    if (p.room.is_simple() || edges_cross_properly(p.room)) continue;
+    SCOPED_TRACE(outline_text(p.room));
+    const std::size_t vertex = crossing_vertex_by_pairs(p.room);
+    const std::string message = check(p);
+    if (vertex == 0) {
+      ++touching;
+      EXPECT_EQ(message, "");
+      continue;
+    }
+    ++crossing;
+    std::ostringstream expected;
+    expected << "room: its outline crosses itself at vertex " << vertex << " ("
+             << CGAL::to_double(points[vertex - 1].x()) << ", "
+             << CGAL::to_double(points[vertex - 1].y())
+             << ") (it may touch itself there, but not cross)";
+    EXPECT_EQ(message, expected.str());
+  }
+  EXPECT_GT(crossing, 50);
+  EXPECT_GT(touching, 50);
 }
 
 }  // namespace

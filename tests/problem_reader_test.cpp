@@ -277,11 +277,15 @@ TEST(ProblemReader, MissingFileGivesTheDefaultRecordAndSaysSo) {
   EXPECT_TRUE(p.get_obstacles().empty());
   EXPECT_EQ(p.get_source(), Point_2(0, 0));
   EXPECT_EQ(report.message("/nonexistent/problem.txt"),
-            "cannot open the input file \"/nonexistent/problem.txt\"");
+            "cannot open the input file \"/nonexistent/problem.txt\": No such "
+            "file or directory");
 
-  // A directory opens on this platform but cannot be read.
+  // A directory opens on this platform as a stream that cannot be read;
+  // the message gives the reason as for a file that does not open.
   Problem_reader("/tmp").read(report);
   EXPECT_FALSE(report.opened);
+  EXPECT_EQ(report.message("/tmp"),
+            "cannot open the input file \"/tmp\": Is a directory");
 }
 
 TEST(ProblemReader, ReadingTwiceGivesEqualRecords) {

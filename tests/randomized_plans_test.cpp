@@ -12,9 +12,11 @@
 #include "apps/two_robot/two_robot_reader.h"
 #include "bench/problem_generator.h"
 #include "planner/input_checks.h"
+#include "planner/path_clearance.h"
 #include "planner/path_planner_algorithm.h"
 #include "planner/planning_steps.h"
 #include "tests/support/collision_check.h"
+#include "tests/support/far_scenes.h"
 #include "tests/support/free_space.h"
 #include "tests/support/path_text_reading.h"
 #include "tests/support/problem_files.h"
@@ -44,6 +46,11 @@ struct Family {
   // No room: its walls become bars of obstacles around it, and in every
   // third problem the top bar has a gap wider than the robot.
   bool bars_for_walls = false;
+  // Not 0: the problem moved out to this offset, `units` doubles there to
+  // one unit of the generated problem, so that its cells are a few doubles
+  // wide (see far_scenes.h).
+  double far_out = 0;
+  int units = 0;
 };
 
 // The family's name stands for it in test listings.
@@ -77,6 +84,9 @@ const Family families[] = {
     {"LThroughTwoDoors", options(5, Robot_shape::l_shape, Room_shape::walled, 0.2, 0.5, 2), 30},
     {"SquareInBarsWithoutRoom", options(6, Robot_shape::square, Room_shape::rectangle, 0.4), 30, true},
     {"LInBarsWithoutRoom", options(6, Robot_shape::l_shape, Room_shape::rectangle, 0.4), 30, true},
+    {"TriangleThroughOneDoorAt1e9", options(4, Robot_shape::triangle, Room_shape::walled, 0.2, 0.4), 30, false, 1e9, 2},
+    {"LThroughOneDoorAt1e16", options(4, Robot_shape::l_shape, Room_shape::walled, 0.2, 0.4), 30, false, 1e16, 2},
+    {"TriangleThroughOneDoorAt1e20", options(4, Robot_shape::triangle, Room_shape::walled, 0.2, 0.4), 30, false, 1e20, 3},
 };
 
 // The generated problem without its room: bars one unit thick along the
@@ -106,7 +116,16 @@ Problem_input family_problem(const Family& family, unsigned seed) {
   o.seed = seed;
   Problem_input problem = generate_problem(o);
   if (family.bars_for_walls) put_bars_for_walls(problem, seed % 3 == 0);
-  return problem;
+  if (family.far_out == 0) return problem;
+  // A problem that rounding to the coarse grid spoils gives way to the next
+  // of other seeds.
+  Problem_input far;
+  for (unsigned k = 1;
+       !move_far_out(problem, family.far_out, family.units, far) && k < 50; ++k) {
+    o.seed = seed + 1000 * k;
+    problem = generate_problem(o);
+  }
+  return far;
 }
 
 // ---- Planning as each program does -------------------------------------------
@@ -198,7 +217,22 @@ struct Tally {
   int paths = 0;
   int no_paths = 0;
   int not_free = 0;
+  int refused = 0;  // paths that Duoglide would not write
 };
+
+// What Duoglide writes: each point its nearest double. Written, the path
+// must clear everything as it reads back; where those points leave the free
+// cells, Duoglide refuses it instead.
+void check_written(const Problem_input& problem, Planning_steps& steps,
+                   const std::vector<Point_2>& path, const char* what,
+                   Tally& tally) {
+  const std::vector<Point_2> written = duoglide::written_points(path);
+  if (!path_in_free_cells(steps.arrangement, steps.cells, written)) {
+    ++tally.refused;
+    return;
+  }
+  EXPECT_EQ(find_path_collision(problem, written), "") << what;
+}
 
 // Plans one problem both ways and checks every answer.
 void check_problem(const Problem_input& problem, unsigned seed, Tally& tally) {
@@ -252,6 +286,8 @@ void check_problem(const Problem_input& problem, unsigned seed, Tally& tally) {
   duoglide::smooth_path(smoothed, steps.undecomposed, random);
   EXPECT_TRUE(is_shortening_of(smoothed, path));
   EXPECT_EQ(find_path_collision(problem, smoothed), "") << "the smoothed path";
+  check_written(problem, steps, path, "the written path", tally);
+  check_written(problem, steps, smoothed, "the written smoothed path", tally);
 }
 
 class Randomized_plans : public ::testing::TestWithParam<Family> {};
@@ -266,6 +302,11 @@ TEST_P(Randomized_plans, PathsCollideNotAndNoPathMeansSeparated) {
   RecordProperty("paths", tally.paths);
   RecordProperty("no_paths", tally.no_paths);
   RecordProperty("not_free", tally.not_free);
+  RecordProperty("refused", tally.refused);
+  // Scenes of ordinary size are written as planned.
+  if (family.far_out == 0) {
+    EXPECT_EQ(tally.refused, 0);
+  }
   // Neither answer may go untested where both are expected.
   EXPECT_GT(tally.paths, 0);
   if (family.options.room == Room_shape::walled) {
@@ -531,6 +572,76 @@ TEST(RandomizedPrograms, ProgramsAnswerAsPlanned) {
   if (screen.display().empty()) {
     GTEST_SKIP() << "no Xvfb: Sologlide was run on the problems without a path only";
   }
+}
+
+// Duoglide on generated scenes far out, whose cells are a few doubles wide:
+// a path that it writes, read back, is the planned path as written and
+// clears everything; one whose written points would leave the free cells
+// is refused with one line, exit code 1 and an empty output file; no path
+// is the no-path line. Sologlide gives the same no-path answers.
+TEST(RandomizedPrograms, FarOutScenesAnswerAsPlanned) {
+  const std::string bin = programs_dir();
+  if (bin.empty())
+    GTEST_SKIP() << "GLIDE_BIN does not name the programs' directory";
+  const std::string duoglide = bin + "/duoglide";
+  const std::string sologlide = bin + "/sologlide";
+  ASSERT_TRUE(executable(sologlide) && executable(duoglide));
+  Temporary_directory dir;
+  ASSERT_FALSE(dir.path().empty());
+
+  int runs = 0;
+  for (const Family& family : families) {
+    if (family.far_out == 0) continue;
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+      SCOPED_TRACE(std::string(family.name) + ", seed " + std::to_string(seed));
+      const Problem_input problem = family_problem(family, seed);
+      Planning_steps steps;
+      std::ostringstream messages;
+      plan_steps(problem.get_robot(), problem.get_obstacles(),
+                 problem.get_room(), problem.get_source(),
+                 problem.get_target(), messages, steps);
+      ASSERT_FALSE(steps.path.empty());
+      std::string text;
+      ASSERT_TRUE(double_problem_text(problem, text));
+      const std::string file = dir.write("far.txt", text);
+      const std::string output = dir.path() + "/path.txt";
+      Started_program duo({duoglide, "-R", "-I", file, "-O", output}, "",
+                          dir.path());
+      ASSERT_TRUE(duo.wait_for_exit(120)) << "duoglide still runs";
+      ++runs;
+      if (steps.path.size() == 1) {
+        EXPECT_EQ(duo.exit_code(), 1);
+        EXPECT_EQ(duo.out(), duoglide::no_path_line(problem.get_source(),
+                                                     problem.get_target()) +
+                                 "\n");
+        Started_program solo({sologlide, "-I", dir.write("far-exact.txt",
+                                                          exact_problem_text(problem))},
+                             "", dir.path());
+        ASSERT_TRUE(solo.wait_for_exit(120)) << "sologlide still runs";
+        EXPECT_EQ(solo.exit_code(), 1);
+        EXPECT_EQ(solo.out(), "There is no path from source to target\n");
+        continue;
+      }
+      const std::vector<Point_2> written = duoglide::written_points(steps.path);
+      if (!path_in_free_cells(steps.arrangement, steps.cells, written)) {
+        EXPECT_EQ(duo.exit_code(), 1);
+        EXPECT_EQ(duo.err(),
+                  "duoglide: the scene is finer than the path text can hold: a "
+                  "path exists, but with its points written as doubles it "
+                  "would not clear every obstacle\n");
+        EXPECT_EQ(file_text(output), "");
+        continue;
+      }
+      EXPECT_EQ(duo.exit_code(), 0) << duo.err();
+      std::vector<std::pair<double, double>> printed;
+      ASSERT_TRUE(read_path_text(file_text(output), printed));
+      std::vector<Point_2> path;
+      for (const auto& q : printed) path.push_back(Point_2(q.first, q.second));
+      EXPECT_EQ(path, written);
+      EXPECT_EQ(find_path_collision(problem, path), "");
+    }
+  }
+  EXPECT_GT(runs, 0);
 }
 
 }  // namespace

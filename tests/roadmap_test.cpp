@@ -1,7 +1,9 @@
 // The roadmap search: which path it returns between free cells, and what it
 // reports when the source or the target is not free or cannot be reached.
 
+#include "planner/cell_interior.h"
 #include "planner/path_planner_algorithm.h"
+#include "planner/roadmap_points.h"
 #include "tests/support/shapes.h"
 #include "tests/support/small_arrangements.h"
 
@@ -205,10 +207,12 @@ TEST(RoadmapPathEnclosed, OnlyEnclosedCellsHoldSourceAndTarget) {
   }
 }
 
-TEST(RoadmapPathZeroWidthCell, CentroidOnAMidpointGivesNoPieceAndTheSearchGoesOn) {
+TEST(RoadmapPathThinCell, PointsLieInTheCellAndOnItsEdgesWhereNoDoubleCan) {
   // Between y = 1 and y = 1 + 2^-60 lies a cell whose vertices all convert
-  // to doubles on y = 1: its centroid is the midpoint of its bottom and top
-  // edges, (1, 1).
+  // to doubles on y = 1: its vertex mean in doubles, (1, 1), lies on its
+  // bottom edge, and no double lies inside it or inside its top edge. The
+  // roadmap takes the exact vertex mean and the exact midpoint of the top
+  // edge; the bottom edge's double midpoint (1, 1) lies on it.
   const Number_type thin = Number_type(1) + Number_type(std::ldexp(1.0, -60));
   const Point_2 a(0, thin), b(2, thin);
   Arrangement_2 arr = arrangement_of_segments(
@@ -216,16 +220,84 @@ TEST(RoadmapPathZeroWidthCell, CentroidOnAMidpointGivesNoPieceAndTheSearchGoesOn
   const Face_handle cell = face_containing(arr, Point_2(1, (1 + thin) / 2));
   ASSERT_EQ(Planner::face_centroid(*cell), p(1, 1));
 
+  const Point_2 in_cell(1, (1 + thin) / 2);  // the exact vertex mean
+  const Point_2 on_top(1, thin);
   std::ostringstream messages;
   EXPECT_EQ(Planner::find_path(arr, p(1, 0.5), p(1, 2), messages),
-            std::vector<Point_2>({p(1, 0.5), p(1, 1), p(1, 2)}));
-  // From inside the thin cell, whose roadmap vertex is (1, 1).
-  const Point_2 in_cell(1, (1 + thin) / 2);
+            std::vector<Point_2>({p(1, 0.5), p(1, 1), in_cell, on_top, p(1, 2)}));
   EXPECT_EQ(Planner::find_path(arr, in_cell, p(1, 2), messages),
-            std::vector<Point_2>({in_cell, p(1, 2)}));
+            std::vector<Point_2>({in_cell, on_top, p(1, 2)}));
   EXPECT_EQ(Planner::find_path(arr, p(1, 0.5), in_cell, messages),
-            std::vector<Point_2>({p(1, 0.5), in_cell}));
+            std::vector<Point_2>({p(1, 0.5), p(1, 1), in_cell}));
   EXPECT_EQ(messages.str(), "");
+}
+
+// A cell's roadmap point: its vertex mean in doubles where that lies
+// strictly inside; else a double inside near the exact mean; else the exact
+// mean. Far out, at 1e16, the doubles lie 2 apart.
+TEST(RoadmapPoints, CellPointsLieStrictlyInsideAndAreDoublesWhereTheyCanBe) {
+  const Number_type o(1e16);
+  auto far = [&o](int x, int y) { return Point_2(o + x, o + y); };
+  struct Case {
+    const char* name;
+    std::vector<Point_2> triangle;
+    Point_2 expected;
+  };
+  const Case cases[] = {
+      {"ordinary triangle: the double mean", {p(0, 0), p(3, 0), p(0, 3)}, p(1, 1)},
+      // The double mean (334, 2) lies below the bottom edge, which rises
+      // by 0.006 a unit; the double 332 below the exact mean's x, 333.33,
+      // crosses the cell from 1.992 to 4.664, and there (332, 2) lies
+      // inside.
+      {"long sliver far out: another double",
+       {far(0, 0), far(1000, 6), far(0, 4)}, far(332, 2)},
+      // No double lies inside: the exact vertex mean.
+      {"sliver far out without a double inside",
+       {far(0, 0), far(8, 0), far(8, 2)},
+       Point_2(o + Number_type(16, 3), o + Number_type(2, 3))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Point_2>& t = c.triangle;
+    Arrangement_2 arr = arrangement_of_segments(
+        {Segment_2(t[0], t[1]), Segment_2(t[1], t[2]), Segment_2(t[2], t[0])});
+    Face_handle cell;
+    for (auto f = arr.faces_begin(); f != arr.faces_end(); ++f)
+      if (!f->is_unbounded()) cell = f;
+    const Point_2 point = cell_point(cell);
+    EXPECT_EQ(point, c.expected) << describe({point});
+    EXPECT_TRUE(strictly_inside_cell(point, cell));
+    // Only the ordinary triangle's double mean lies inside.
+    EXPECT_EQ(strictly_inside_cell(Planner::face_centroid(*cell), cell),
+              &c == &cases[0]);
+  }
+}
+
+// An edge's roadmap point: the double midpoint of a wall at x = 1/3, which
+// is no double, lies off the wall inside one cell, and the pieces from the
+// other cell's point and from s there cross the wall: it is kept, as every
+// recorded path keeps such midpoints. (A thin cell's edge point that lies
+// on the edge: RoadmapPathThinCell.)
+TEST(RoadmapPoints, EdgePointsLetEveryPieceCrossTheEdge) {
+  Arrangement_2 arr = arrangement_of_segments(
+      joined(box_sides(0, 0, 1, 3), {seg(Number_type(1, 3), 0, Number_type(1, 3), 3)}));
+  const Face_handle left = face_containing(arr, p(0.1, 1));
+  const Face_handle right = face_containing(arr, p(0.9, 1));
+  Halfedge_handle wall;
+  const auto first = left->outer_ccb();
+  auto h = first;
+  do {
+    if (h->twin()->face() == right) wall = h;
+  } while (++h != first);
+  ASSERT_NE(wall, Halfedge_handle());
+  const Point_2 middle = Planner::edge_midpoint(*wall);
+  ASSERT_NE(middle.x(), Number_type(1, 3));
+
+  const Point_2 in_left = cell_point(left), in_right = cell_point(right);
+  EXPECT_EQ(shared_edge_point(wall, {in_left}, {in_right}), middle);
+  EXPECT_EQ(shared_edge_point(wall, {in_left, p(0.1, 0.1)},
+                              {in_right, p(0.9, 2.9)}),
+            middle);
 }
 
 TEST(RoadmapPathDecomposed, GoesAroundAnObstacleThroughTheNearerCells) {

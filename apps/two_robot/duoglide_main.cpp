@@ -11,6 +11,7 @@
 #include "apps/common/command_line.h"
 #include "planner/input_checks.h"
 #include "apps/common/library_failure.h"
+#include "planner/path_clearance.h"
 #include "planner/planning_steps.h"
 #include "viewer/window_settings.h"
 
@@ -32,6 +33,10 @@ namespace po = boost::program_options;
 namespace {
 
 const char* const program = "duoglide";
+
+const char* const too_fine_line =
+    "the scene is finer than the path text can hold: a path exists, but "
+    "with its points written as doubles it would not clear every obstacle";
 
 void write_help(const po::options_description& options) {
   std::cout << "The input for the program will be as follows: " << std::endl
@@ -182,6 +187,20 @@ int main(int argc, char** argv) {
       report_internal_error(e);
       return 2;
     }
+  }
+
+  // The text holds each point's nearest double. Where the free space is
+  // narrower than the doubles' spacing, those can leave it; such a path is
+  // not written.
+  try {
+    if (!path_in_free_cells(steps.arrangement, steps.cells,
+                            written_points(path))) {
+      std::cerr << program << ": " << too_fine_line << std::endl;
+      return 1;
+    }
+  } catch (const CGAL::Failure_exception& e) {
+    report_internal_error(e);
+    return 2;
   }
 
   path_drawable = Polyline_drawable(path, path_colour.red, path_colour.green,

@@ -49,6 +49,14 @@ void write_path(std::ostream& out, const std::vector<Point_2>& path) {
         << coordinate_text(nearest_double(p.y())) << std::endl;
 }
 
+std::vector<Point_2> written_points(const std::vector<Point_2>& path) {
+  std::vector<Point_2> points;
+  points.reserve(path.size());
+  for (const Point_2& p : path)
+    points.push_back(Point_2(nearest_double(p.x()), nearest_double(p.y())));
+  return points;
+}
+
 std::string no_path_line(const Point_2& source, const Point_2& target) {
   std::ostringstream line;
   line << "There is no path from " << source << " to " << target;

@@ -18,6 +18,10 @@ namespace duoglide {
 // reads back as the planned path wherever its points are doubles.
 void write_path(std::ostream& out, const std::vector<Point_2>& path);
 
+// The path as its text reads back: every coordinate the double that
+// write_path writes for it.
+std::vector<Point_2> written_points(const std::vector<Point_2>& path);
+
 // "There is no path from <s> to <t>" with the points as exact rationals.
 std::string no_path_line(const Point_2& source, const Point_2& target);
 

@@ -116,6 +116,19 @@ run "room whose edges cross" -R -I "$bow_tie" </dev/null
 expect_rc 1
 expect_err_line "duoglide: $bow_tie: room: edges 2 and 4 cross each other \(its outline must not cross itself\)"
 
+# A room whose outline crosses itself at a vertex: inside an edge, and
+# where the crossings of a pentagram are vertices of both edges. One that
+# only touches itself plans (duoglide_results.sh).
+while IFS='#' read -r name at; do
+  room_file=$fixtures/$name.txt
+  run "room crossing itself: $name" -R -I "$room_file" </dev/null
+  expect_rc 1
+  expect_err_line "duoglide: $room_file: room: its outline crosses itself at vertex $at \(it may touch itself there, but not cross\)"
+done <<'END'
+room_crossing_at_vertex#2 \(5, 5\)
+star_room#2 \(-3, 1\)
+END
+
 run "empty standard input" </dev/null
 expect_rc 1
 expect_err_line "duoglide: standard input: .+"

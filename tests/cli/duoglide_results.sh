@@ -61,4 +61,46 @@ expect_rc 0
 printf 'Source or target are not in free space!\n0 ' | expect_out
 expect_err <<<"Source or target are not in free space!"
 
+# Scenes only a few doubles wide, far from the origin. A 704 square room at
+# 1e16, where the doubles lie 2 apart: the two parts of its free space do
+# not meet (the same scene small and exact has no path either).
+far_triangle=$fixtures/far_triangle.txt
+for smooth in "" -S; do
+  run "scene at 1e16 without a path $smooth" -R $smooth -I "$far_triangle" </dev/null
+  expect_rc 1
+  expect_out <<<"There is no path from 50000000000002741/5 50000000000000339/5 to 50000000000000569/5 50000000000000271/5"
+  expect_no_err
+done
+
+# A door room 26 doubles wide at 1e9: a path that clears every obstacle as
+# written (the C++ tests check it exactly).
+run "scene at 1e9 with a path" -R -I "$fixtures/far_door.txt" </dev/null
+expect_rc 0
+expect_out <<'END'
+17 1000000000.0000188 1000000000.000013
+1000000000.0000149 1000000000.0000039
+1000000000.0000144 1000000000.0000038
+1000000000.000014 1000000000.0000039
+1000000000.0000134 1000000000.0000038
+1000000000.0000128 1000000000.0000039
+1000000000.0000123 1000000000.0000038
+1000000000.0000118 1000000000.0000039
+1000000000.0000117 1000000000.0000085
+1000000000.0000112 1000000000.000015
+1000000000.0000093 1000000000.0000134
+1000000000.0000072 1000000000.0000154
+1000000000.000007 1000000000.0000154
+1000000000.0000069 1000000000.00002
+1000000000.0000068 1000000000.0000205
+1000000000.0000067 1000000000.000021
+1000000000.0000032 1000000000.0000237
+END
+expect_no_err
+
+# A room of two triangles that touch at one vertex plans like any other.
+run "room touching itself at a vertex" -R -I "$fixtures/hourglass_room.txt" </dev/null
+expect_rc 0
+printf '3 1 0.5\n2 0.875\n2.5 0.5\n' | expect_out
+expect_no_err
+
 finish

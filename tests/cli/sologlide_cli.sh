@@ -105,11 +105,11 @@ expect_err_line "sologlide: .*input-file.* \(see --help\)"
 missing=$work/no-such-file.txt
 run "a missing file" -I "$missing"
 expect_rc 1
-expect_err_line "sologlide: .*\"$missing\".*"
+expect_err_line "sologlide: cannot open the input file \"$missing\": No such file or directory"
 
 run "a directory" -I "$work"
 expect_rc 1
-expect_err_line "sologlide: .*\"$work\".*"
+expect_err_line "sologlide: cannot open the input file \"$work\": Is a directory"
 
 bad=$fixtures/sologlide_bad_token.txt
 run "an unreadable token" -I "$bad"
@@ -125,6 +125,20 @@ bow_tie=$fixtures/bow_tie_room.txt
 run "a room whose edges cross" -I "$bow_tie"
 expect_rc 1
 expect_err_line "sologlide: $bow_tie: room: edges 2 and 4 cross each other \(its outline must not cross itself\)"
+
+for name in room_crossing_at_vertex star_room; do
+  room_file=$fixtures/$name.txt
+  run "a room crossing itself at a vertex: $name" -I "$room_file"
+  expect_rc 1
+  expect_err_line "sologlide: $room_file: room: its outline crosses itself at vertex 2 .* \(it may touch itself there, but not cross\)"
+done
+
+# A scene at 1e16 whose features are a few doubles wide: the two parts of
+# its free space do not meet.
+run "a scene at 1e16 without a path" -I "$fixtures/far_triangle.txt"
+expect_rc 1
+expect_out <<<"There is no path from source to target"
+expect_no_err
 
 # A negative count, as Duoglide's tests have it: the fixture changed by a
 # sed script; the message names the line and column, the item and the count.
