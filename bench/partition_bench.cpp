@@ -6,6 +6,7 @@
 // succeeds. It is not a test.
 //
 //   partition_bench [--sizes 1000,10000,35000] [--runs 3] [--no-greene]
+//                   [--only comb|round|zigzag|staircase|comb-free]
 
 #include "bench/large_rooms.h"
 #include "planner/convex_partition.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
   std::vector<int> sizes = {1000, 10000, 35000};
   int runs = 3;
   bool greene = true;
+  std::string only;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--sizes") && i + 1 < argc)
       sizes = parse_sizes(argv[++i]);
@@ -119,23 +121,29 @@ int main(int argc, char** argv) {
       runs = std::max(1, std::atoi(argv[++i]));
     else if (!std::strcmp(argv[i], "--no-greene"))
       greene = false;
+    else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
+      only = argv[++i];
     else {
       std::fprintf(stderr,
                    "usage: partition_bench [--sizes a,b,...] [--runs n] "
-                   "[--no-greene]\n");
+                   "[--no-greene] [--only outline]\n");
       return 1;
     }
   }
   std::printf("%-12s %8s %10s %8s %10s %8s\n", "outline", "vertices",
               "seconds", "pieces", "greene-s", "pieces");
   for (int size : sizes) {
-    const std::vector<std::pair<std::string, Polygon_2>> outlines = {
-        {"comb", room_of(Room_shape::comb, size)},
-        {"round", room_of(Room_shape::round, size)},
-        {"zigzag", room_of(Room_shape::zigzag, size)},
-        {"staircase", staircase(std::max(1, (size - 2) / 2))},
-        {"comb-free", comb_free_region(size)},
+    const auto wanted = [&](const char* name) {
+      return only.empty() || only == name;
     };
+    std::vector<std::pair<std::string, Polygon_2>> outlines;
+    if (wanted("comb")) outlines.push_back({"comb", room_of(Room_shape::comb, size)});
+    if (wanted("round")) outlines.push_back({"round", room_of(Room_shape::round, size)});
+    if (wanted("zigzag"))
+      outlines.push_back({"zigzag", room_of(Room_shape::zigzag, size)});
+    if (wanted("staircase"))
+      outlines.push_back({"staircase", staircase(std::max(1, (size - 2) / 2))});
+    if (wanted("comb-free")) outlines.push_back({"comb-free", comb_free_region(size)});
     for (const auto& named : outlines) {
       std::size_t pieces = 0, greene_pieces = 0;
       const double t = time_partition(named.second, runs, pieces);

@@ -302,9 +302,19 @@ std::vector<std::pair<std::string, Polygon_with_holes_2>> regions_with_holes() {
   cases.push_back({"TwoHolesEitherOrientation", framed});
   // Floor plans dense enough to enclose holes; their outlines and holes may
   // touch themselves and each other at vertices.
-  for (unsigned seed = 1; seed <= 40; ++seed) {
+  for (unsigned seed = 1; seed <= 30; ++seed) {
     const Polygon_with_holes_2 plan = random_floor_plan(seed, 10, 14, false);
     cases.push_back({"FloorPlanSeed" + std::to_string(seed), plan});
+  }
+  // Unions of random grid cells: many holes, and boundaries that touch at
+  // cell corners.
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    const std::vector<Polygon_with_holes_2> parts =
+        random_cell_union(seed, 8, 0.6);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+      cases.push_back({"CellsSeed" + std::to_string(seed) + "Part" +
+                           std::to_string(i + 1),
+                       parts[i]});
   }
   return cases;
 }
@@ -315,6 +325,28 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair<std::string, Polygon_with_holes_2>>& info) {
       return info.param.first;
     });
+
+// The generated regions do hold what they are meant to: holes, and
+// boundaries that touch themselves or each other at a vertex.
+TEST(PartitionShapes, FloorPlansHoldHolesAndTouchingBoundaries) {
+  int with_holes = 0, touching = 0;
+  for (const auto& c : regions_with_holes()) {
+    const Polygon_with_holes_2& region = c.second;
+    if (region.number_of_holes() > 0) ++with_holes;
+    std::set<Point_2> seen;
+    std::size_t vertices = 0;
+    const auto add = [&](const Polygon_2& p) {
+      vertices += p.size();
+      seen.insert(p.vertices_begin(), p.vertices_end());
+    };
+    add(region.outer_boundary());
+    for (auto hole = region.holes_begin(); hole != region.holes_end(); ++hole)
+      add(*hole);
+    if (seen.size() < vertices) ++touching;
+  }
+  EXPECT_GT(with_holes, 5);
+  EXPECT_GT(touching, 0);
+}
 
 // The free regions of planned problems (holes of the swept walls, which
 // may touch themselves), with staircase robots in floor-plan rooms.

@@ -61,6 +61,22 @@ Polygon_with_holes_2 random_floor_plan(unsigned seed, int cells,
   }
 }
 
+std::vector<Polygon_with_holes_2> random_cell_union(unsigned seed, int cells,
+                                                    double share) {
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<double> chance(0, 1);
+  std::vector<Polygon_2> chosen;
+  for (int x = 0; x < cells; ++x)
+    for (int y = 0; y < cells; ++y)
+      if (chance(random) < share)
+        chosen.push_back(cell_rectangle(x, y, x + 1, y + 1));
+  Polygon_set_2 plan;
+  plan.join(chosen.begin(), chosen.end());
+  std::vector<Polygon_with_holes_2> parts;
+  plan.polygons_with_holes(std::back_inserter(parts));
+  return parts;
+}
+
 Polygon_2 comb(int teeth) {
   Polygon_2 p;
   p.push_back(Point_2(0, 0));

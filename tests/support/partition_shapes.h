@@ -23,6 +23,12 @@ Polygon_2 staircase(int steps);
 Polygon_with_holes_2 random_floor_plan(unsigned seed, int cells,
                                        int rectangles, bool simple_only);
 
+// The parts of the union of random unit cells of the grid [0, cells]², each
+// cell taken with the chance `share`: floor plans with holes, whose
+// boundaries touch themselves and each other at cell corners.
+std::vector<Polygon_with_holes_2> random_cell_union(unsigned seed, int cells,
+                                                    double share);
+
 // A comb: a bar along the x-axis, 1 high, with `teeth` teeth 1 wide and 2
 // high, one every 2 units, counter-clockwise; 4 * teeth + 2 vertices.
 Polygon_2 comb(int teeth);
