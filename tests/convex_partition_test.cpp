@@ -349,9 +349,10 @@ TEST(PartitionShapes, FloorPlansHoldHolesAndTouchingBoundaries) {
 }
 
 // The free regions of planned problems (holes of the swept walls, which
-// may touch themselves), with staircase robots in floor-plan rooms.
-TEST(Partition, FreeRegionsOfFloorPlansWithStaircaseRobots) {
-  int regions = 0;
+// may touch themselves) and the swept walls with their holes, with
+// staircase robots in floor-plan rooms.
+TEST(Partition, FreeRegionsAndWallsOfFloorPlansWithStaircaseRobots) {
+  int regions = 0, walls_with_holes = 0;
   for (unsigned seed = 1; seed <= 12; ++seed) {
     Polygon_2 room = random_floor_plan(seed, 12, 8, true).outer_boundary();
     for (Polygon_2::Vertex_iterator v = room.vertices_begin();
@@ -368,8 +369,24 @@ TEST(Partition, FreeRegionsOfFloorPlansWithStaircaseRobots) {
       ++regions;
       EXPECT_EQ(partition_fault(convex_partition(f), f), "") << "seed " << seed;
     }
+    // The swept walls themselves: a polygon with holes (the free regions
+    // and the holes outside the room), whose holes may touch each other.
+    std::vector<Polygon_with_holes_2> swept;
+    for (std::size_t i = 0; i < room.size(); ++i)
+      swept.push_back(
+          sweep_along_segment(robot, room[i], room[(i + 1) % room.size()]));
+    Polygon_set_2 walls;
+    walls.join(swept.begin(), swept.end());
+    std::vector<Polygon_with_holes_2> parts;
+    walls.polygons_with_holes(std::back_inserter(parts));
+    for (const Polygon_with_holes_2& part : parts) {
+      if (part.number_of_holes() > 0) ++walls_with_holes;
+      EXPECT_EQ(partition_fault(convex_partition(part), part), "")
+          << "walls, seed " << seed;
+    }
   }
   EXPECT_GT(regions, 0);
+  EXPECT_GT(walls_with_holes, 0);
 }
 
 // The robot's walls: the convex pieces swept along a segment give the same

@@ -74,7 +74,9 @@ std::vector<Point_2> exact_path(const std::string& text) {
   return points;
 }
 
-const unsigned seeds = 16;
+// 30 problems for Duoglide's text, the first 16 of them in the windows.
+const unsigned text_seeds = 30;
+const unsigned window_seeds = 16;
 
 TEST(FloorPlanPrograms, DuoglidePlansEveryFloorPlanWithAStaircaseRobot) {
   const std::string duoglide = programs_dir() + "/duoglide";
@@ -83,7 +85,7 @@ TEST(FloorPlanPrograms, DuoglidePlansEveryFloorPlanWithAStaircaseRobot) {
   Temporary_directory dir;
   ASSERT_FALSE(dir.path().empty());
   int paths = 0;
-  for (unsigned seed = 1; seed <= seeds; ++seed) {
+  for (unsigned seed = 1; seed <= text_seeds; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     const Floor_plan_case c = floor_plan_case(seed);
     const std::string file = dir.write("problem.txt", c.text);
@@ -119,7 +121,7 @@ TEST(FloorPlanPrograms, BothWindowsShowEveryFloorPlanWithAStaircaseRobot) {
   ASSERT_FALSE(dir.path().empty());
   Xvfb_screen screen(dir.path());
   if (screen.display().empty()) GTEST_SKIP() << "no Xvfb";
-  for (unsigned seed = 1; seed <= seeds; ++seed) {
+  for (unsigned seed = 1; seed <= window_seeds; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     const Floor_plan_case c = floor_plan_case(seed);
     const std::string file = dir.write("problem.txt", c.text);
