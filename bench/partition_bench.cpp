@@ -7,10 +7,17 @@
 //
 //   partition_bench [--sizes 1000,10000,35000] [--runs 3] [--no-greene]
 //                   [--only comb|round|zigzag|staircase|comb-free]
+//   partition_bench --scene 20004
+//
+// --scene plans the comb room of about that many vertices (one obstacle, a
+// unit-square robot) as Sologlide does and times the building of its
+// window's scene, every region split into convex pieces.
 
 #include "bench/large_rooms.h"
 #include "planner/convex_partition.h"
 #include "planner/path_planner_algorithm.h"
+#include "planner/problem_info.h"
+#include "viewer/scene.h"
 
 #include <CGAL/Partition_traits_2.h>
 #include <CGAL/exceptions.h>
@@ -22,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,6 +107,37 @@ Polygon_2 comb_free_region(int vertices) {
   return largest;
 }
 
+// Plans the comb room as Sologlide does and times its scene.
+int time_scene(int vertices) {
+  Generator_options options;
+  options.room = Room_shape::comb;
+  options.room_vertices = vertices;
+  options.obstacles = 1;
+  Problem_input problem = generate_large_room_problem(options);
+  problem.set_robot(make_robot(options));
+  auto start = std::chrono::steady_clock::now();
+  Path_planner_algorithm planner(&problem);
+  const Problem_info result = planner.run();
+  const double planning = seconds_since(start);
+  if (result.get_input() == nullptr) return 1;
+  start = std::chrono::steady_clock::now();
+  std::list<Region_drawable> items;
+  add_scene(problem.get_obstacles(), problem.get_robot(), problem.get_source(),
+            result.get_c_obstacles(), result.get_free_regions(), true, items);
+  const double scene = seconds_since(start);
+  std::size_t pieces = 0, region_vertices = 0;
+  for (const Region_drawable& item : items)
+    pieces += item.outer_pieces.size() + item.inner_pieces.size();
+  for (const Polygon_2& f : result.get_free_regions())
+    region_vertices += f.size();
+  std::printf("comb room of %zu vertices: planned in %.3f s; scene of %zu "
+              "regions (free regions %zu vertices) in %zu pieces built in "
+              "%.3f s\n",
+              problem.get_room().size(), planning, items.size(),
+              region_vertices, pieces, scene);
+  return 0;
+}
+
 std::vector<int> parse_sizes(const char* text) {
   std::vector<int> sizes;
   std::stringstream in(text);
@@ -123,10 +162,12 @@ int main(int argc, char** argv) {
       greene = false;
     else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
       only = argv[++i];
+    else if (!std::strcmp(argv[i], "--scene") && i + 1 < argc)
+      return time_scene(std::atoi(argv[++i]));
     else {
       std::fprintf(stderr,
                    "usage: partition_bench [--sizes a,b,...] [--runs n] "
-                   "[--no-greene] [--only outline]\n");
+                   "[--no-greene] [--only outline] | --scene vertices\n");
       return 1;
     }
   }
