@@ -219,14 +219,6 @@ std::vector<Outline_case> staircases() {
   return cases;
 }
 
-std::vector<Outline_case> floor_plan_outlines() {
-  std::vector<Outline_case> cases;
-  for (unsigned seed = 1; seed <= 30; ++seed)
-    cases.push_back({"Seed" + std::to_string(seed),
-                     random_floor_plan(seed, 12, 8, true).outer_boundary()});
-  return cases;
-}
-
 std::vector<Outline_case> other_outlines() {
   std::vector<Outline_case> cases = {
       {"Comb1", comb(1)},
@@ -253,8 +245,17 @@ std::vector<Outline_case> other_outlines() {
 
 INSTANTIATE_TEST_SUITE_P(Staircases, OutlinePartition,
                          ::testing::ValuesIn(staircases()), case_name);
-INSTANTIATE_TEST_SUITE_P(FloorPlans, OutlinePartition,
-                         ::testing::ValuesIn(floor_plan_outlines()), case_name);
+// Floor plans are built in the test, not when the program starts, since
+// every test of the program starts it anew.
+class FloorPlanPartition : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(FloorPlanPartition, PiecesAreConvexDisjointAndCoverTheOutlineExactly) {
+  const Polygon_2 p = random_floor_plan(GetParam(), 12, 8, true).outer_boundary();
+  EXPECT_EQ(partition_fault(convex_partition(p), p), "");
+  EXPECT_EQ(partition_fault(convex_partition(reversed(p)), p), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FloorPlanPartition, ::testing::Range(1u, 31u));
 INSTANTIATE_TEST_SUITE_P(Others, OutlinePartition,
                          ::testing::ValuesIn(other_outlines()), case_name);
 
@@ -286,52 +287,75 @@ TEST(Partition, TouchingOutlineKeepsItsWedgesApart) {
   EXPECT_EQ(partition_fault(pieces, corners), "");
 }
 
-class HolePartition
-    : public ::testing::TestWithParam<std::pair<std::string, Polygon_with_holes_2>> {};
+// A family of regions with holes, by kind and seed, built in the test.
+enum class Hole_family { framed, floor_plan, cells };
 
-TEST_P(HolePartition, PiecesCoverTheRegionAndLeaveTheHolesOut) {
-  const Polygon_with_holes_2& region = GetParam().second;
-  EXPECT_EQ(partition_fault(convex_partition(region), region), "");
+struct Hole_case {
+  Hole_family family;
+  unsigned seed;
+};
+
+std::vector<Polygon_with_holes_2> regions_of(const Hole_case& c) {
+  switch (c.family) {
+    case Hole_family::framed: {
+      Polygon_with_holes_2 framed(outline({{0, 0}, {6, 0}, {6, 6}, {0, 6}}));
+      framed.add_hole(reversed(outline({{1, 1}, {2, 1}, {2, 2}, {1, 2}})));
+      // A hole given counter-clockwise.
+      framed.add_hole(outline({{3, 3}, {5, 3}, {5, 4}, {4, 4}, {4, 5}, {3, 5}}));
+      return {framed};
+    }
+    case Hole_family::floor_plan:
+      // Floor plans dense enough to enclose holes now and then.
+      return {random_floor_plan(c.seed, 10, 14, false)};
+    case Hole_family::cells:
+      // Unions of random grid cells: many holes, and boundaries that touch
+      // themselves and each other at cell corners.
+      return random_cell_union(c.seed, 8, 0.6);
+  }
+  return {};
 }
 
-std::vector<std::pair<std::string, Polygon_with_holes_2>> regions_with_holes() {
-  std::vector<std::pair<std::string, Polygon_with_holes_2>> cases;
-  Polygon_with_holes_2 framed(outline({{0, 0}, {6, 0}, {6, 6}, {0, 6}}));
-  framed.add_hole(reversed(outline({{1, 1}, {2, 1}, {2, 2}, {1, 2}})));
-  framed.add_hole(outline({{3, 3}, {5, 3}, {5, 4}, {4, 4}, {4, 5}, {3, 5}}));
-  cases.push_back({"TwoHolesEitherOrientation", framed});
-  // Floor plans dense enough to enclose holes; their outlines and holes may
-  // touch themselves and each other at vertices.
-  for (unsigned seed = 1; seed <= 30; ++seed) {
-    const Polygon_with_holes_2 plan = random_floor_plan(seed, 10, 14, false);
-    cases.push_back({"FloorPlanSeed" + std::to_string(seed), plan});
-  }
-  // Unions of random grid cells: many holes, and boundaries that touch at
-  // cell corners.
-  for (unsigned seed = 1; seed <= 20; ++seed) {
-    const std::vector<Polygon_with_holes_2> parts =
-        random_cell_union(seed, 8, 0.6);
-    for (std::size_t i = 0; i < parts.size(); ++i)
-      cases.push_back({"CellsSeed" + std::to_string(seed) + "Part" +
-                           std::to_string(i + 1),
-                       parts[i]});
-  }
+class HolePartition : public ::testing::TestWithParam<Hole_case> {};
+
+TEST_P(HolePartition, PiecesCoverTheRegionAndLeaveTheHolesOut) {
+  const std::vector<Polygon_with_holes_2> regions = regions_of(GetParam());
+  ASSERT_FALSE(regions.empty());
+  for (std::size_t i = 0; i < regions.size(); ++i)
+    EXPECT_EQ(partition_fault(convex_partition(regions[i]), regions[i]), "")
+        << "part " << i + 1;
+}
+
+std::vector<Hole_case> hole_cases() {
+  std::vector<Hole_case> cases = {{Hole_family::framed, 0}};
+  for (unsigned seed = 1; seed <= 30; ++seed)
+    cases.push_back({Hole_family::floor_plan, seed});
+  for (unsigned seed = 1; seed <= 20; ++seed)
+    cases.push_back({Hole_family::cells, seed});
   return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Regions, HolePartition, ::testing::ValuesIn(regions_with_holes()),
-    [](const ::testing::TestParamInfo<
-        std::pair<std::string, Polygon_with_holes_2>>& info) {
-      return info.param.first;
+    Regions, HolePartition, ::testing::ValuesIn(hole_cases()),
+    [](const ::testing::TestParamInfo<Hole_case>& info) {
+      const char* kind = info.param.family == Hole_family::framed ? "TwoHoles"
+                         : info.param.family == Hole_family::floor_plan
+                             ? "FloorPlanSeed"
+                             : "CellsSeed";
+      return kind + (info.param.family == Hole_family::framed
+                         ? std::string()
+                         : std::to_string(info.param.seed));
     });
 
 // The generated regions do hold what they are meant to: holes, and
 // boundaries that touch themselves or each other at a vertex.
 TEST(PartitionShapes, FloorPlansHoldHolesAndTouchingBoundaries) {
   int with_holes = 0, touching = 0;
-  for (const auto& c : regions_with_holes()) {
-    const Polygon_with_holes_2& region = c.second;
+  std::vector<Polygon_with_holes_2> regions;
+  for (const Hole_case& c : hole_cases()) {
+    const std::vector<Polygon_with_holes_2> parts = regions_of(c);
+    regions.insert(regions.end(), parts.begin(), parts.end());
+  }
+  for (const Polygon_with_holes_2& region : regions) {
     if (region.number_of_holes() > 0) ++with_holes;
     std::set<Point_2> seen;
     std::size_t vertices = 0;
