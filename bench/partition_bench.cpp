@@ -6,7 +6,7 @@
 // succeeds. It is not a test.
 //
 //   partition_bench [--sizes 1000,10000,35000] [--runs 3] [--no-greene]
-//                   [--only comb|round|zigzag|staircase|comb-free]
+//                   [--only comb|round|zigzag|staircase|stair-turned|comb-free]
 //   partition_bench --scene 20004
 //
 // --scene plans the comb room of about that many vertices (one obstacle, a
@@ -81,6 +81,12 @@ Polygon_2 staircase(int steps) {
   }
   p.push_back(Point_2(-steps, 0));
   return p;
+}
+
+Polygon_2 half_turn(const Polygon_2& p) {
+  Polygon_2 turned;
+  for (const Point_2& v : p.container()) turned.push_back(Point_2(-v.x(), -v.y()));
+  return turned;
 }
 
 Polygon_2 room_of(Room_shape shape, int vertices) {
@@ -184,6 +190,9 @@ int main(int argc, char** argv) {
       outlines.push_back({"zigzag", room_of(Room_shape::zigzag, size)});
     if (wanted("staircase"))
       outlines.push_back({"staircase", staircase(std::max(1, (size - 2) / 2))});
+    if (wanted("stair-turned"))  // as the planner reflects a staircase robot
+      outlines.push_back(
+          {"stair-turned", half_turn(staircase(std::max(1, (size - 2) / 2)))});
     if (wanted("comb-free")) outlines.push_back({"comb-free", comb_free_region(size)});
     for (const auto& named : outlines) {
       std::size_t pieces = 0, greene_pieces = 0;

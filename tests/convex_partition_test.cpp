@@ -205,11 +205,22 @@ std::string case_name(const ::testing::TestParamInfo<Outline_case>& info) {
 
 class OutlinePartition : public ::testing::TestWithParam<Outline_case> {};
 
+// The outline turned by a half turn about the origin, as the planner turns
+// the robot: a staircase rising to the left becomes one falling to the
+// right, on which the sweep-based partition failed.
+Polygon_2 half_turn(const Polygon_2& p) {
+  Polygon_2 turned;
+  for (const Point_2& v : p.container()) turned.push_back(Point_2(-v.x(), -v.y()));
+  return turned;
+}
+
 TEST_P(OutlinePartition, PiecesAreConvexDisjointAndCoverTheOutlineExactly) {
   const Polygon_2& p = GetParam().outline;
   EXPECT_EQ(partition_fault(convex_partition(p), p), "");
   // Either orientation gives the same region.
   EXPECT_EQ(partition_fault(convex_partition(reversed(p)), p), "");
+  const Polygon_2 turned = half_turn(p);
+  EXPECT_EQ(partition_fault(convex_partition(turned), turned), "");
 }
 
 std::vector<Outline_case> staircases() {
@@ -253,6 +264,8 @@ TEST_P(FloorPlanPartition, PiecesAreConvexDisjointAndCoverTheOutlineExactly) {
   const Polygon_2 p = random_floor_plan(GetParam(), 12, 8, true).outer_boundary();
   EXPECT_EQ(partition_fault(convex_partition(p), p), "");
   EXPECT_EQ(partition_fault(convex_partition(reversed(p)), p), "");
+  const Polygon_2 turned = half_turn(p);
+  EXPECT_EQ(partition_fault(convex_partition(turned), turned), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FloorPlanPartition, ::testing::Range(1u, 31u));
@@ -418,7 +431,7 @@ TEST(Partition, FreeRegionsAndWallsOfFloorPlansWithStaircaseRobots) {
 // which accepts these shapes too.
 TEST(Partition, SweptStaircaseEqualsTheSweepOfTheApproximatePartition) {
   for (int steps = 2; steps <= 8; ++steps) {
-    const Polygon_2 robot = staircase(steps);
+    const Polygon_2 robot = half_turn(staircase(steps));  // as reflected
     typedef CGAL::Partition_traits_2<Kernel>::Polygon_2 Piece;
     std::vector<Piece> old_pieces;
     CGAL::approx_convex_partition_2(robot.vertices_begin(), robot.vertices_end(),
