@@ -3,14 +3,13 @@
 // which the robot stands inside the room.
 
 #include "planner/batched_location.h"
+#include "planner/convex_partition.h"
 #include "planner/path_planner_algorithm.h"
 #include "planner/polygon_interior.h"
 #include "planner/room_walls.h"
 
 #include <CGAL/Boolean_set_operations_2.h>
-#include <CGAL/Partition_traits_2.h>
 #include <CGAL/convex_hull_2.h>
-#include <CGAL/partition_2.h>
 
 #include <iterator>
 #include <vector>
@@ -18,21 +17,10 @@
 namespace {
 
 // Convex pieces whose union is the counter-clockwise polygon: the polygon
-// itself when it is convex. Greene's sweep-based partition takes
-// O(n log n) time in the robot's size, where the triangulation-based
-// approximate partition grows with its square.
+// itself when it is convex.
 std::vector<Polygon_2> convex_pieces(const Polygon_2& polygon) {
   if (polygon.is_convex()) return {polygon};
-  typedef CGAL::Partition_traits_2<Kernel>::Polygon_2 Partition_polygon;
-  std::vector<Partition_polygon> parts;
-  CGAL::greene_approx_convex_partition_2(polygon.vertices_begin(),
-                                         polygon.vertices_end(),
-                                         std::back_inserter(parts));
-  std::vector<Polygon_2> pieces;
-  pieces.reserve(parts.size());
-  for (const Partition_polygon& part : parts)
-    pieces.push_back(Polygon_2(part.vertices_begin(), part.vertices_end()));
-  return pieces;
+  return convex_partition(polygon);
 }
 
 // A convex piece swept along pq is the convex hull of its two placements.

@@ -159,10 +159,17 @@ INSTANTIATE_TEST_SUITE_P(
         Drawability_case{"Collinear",
                          make_polygon({Point_2(0, 0), Point_2(1, 0), Point_2(2, 0)}),
                          {}, false},
+        // A repeated vertex still encloses a triangle, which is drawn.
         Drawability_case{"RepeatedVertex",
                          make_polygon({Point_2(0, 0), Point_2(1, 0), Point_2(1, 0),
                                      Point_2(0, 1)}),
-                         {}, false},
+                         {}, true},
+        // Two squares joined at a corner, as a hole of a union can be.
+        Drawability_case{"TouchingItselfAtAVertex",
+                         make_polygon({Point_2(0, 0), Point_2(1, 0), Point_2(1, 1),
+                                     Point_2(2, 1), Point_2(2, 2), Point_2(1, 2),
+                                     Point_2(1, 1), Point_2(0, 1)}),
+                         {}, true},
         Drawability_case{"Bowtie",
                          make_polygon({Point_2(0, 0), Point_2(1, 1), Point_2(1, 0),
                                      Point_2(0, 1)}),
@@ -259,6 +266,35 @@ TEST(RegionDrawing, ACoordinateWithoutAFloatValueGoesAsTheNearestFloat) {
       seen = true;
     }
   EXPECT_TRUE(seen);
+}
+
+// Far from the origin the vertices go relative to the drawing origin,
+// computed exactly before the rounding to float, so that a scene at 1e16
+// keeps its shape; the origin back at (0, 0) sends the plain coordinates.
+TEST(RegionDrawing, VerticesGoRelativeToTheDrawingOrigin) {
+  const Number_type far(10000000000000000.0);
+  const Number_type third(1, 3);
+  const std::vector<Point_2> points = {Point_2(far, far),
+                                       Point_2(far + 1, far + third),
+                                       Point_2(far - 3, far + 2)};
+  const Polyline_drawable line(points, 1, 0, 0);
+  set_drawing_origin(Point_2(far, far));
+  Gl_recorder gl;
+  line.draw();
+  set_drawing_origin(Point_2(0, 0));
+  line.draw();
+  ASSERT_EQ(gl.primitives().size(), 2u);
+  const std::vector<Gl_primitive::Vertex>& moved = gl.primitives()[0].vertices;
+  ASSERT_EQ(moved.size(), 3u);
+  EXPECT_EQ(moved[0].x, 0.0f);
+  EXPECT_EQ(moved[0].y, 0.0f);
+  EXPECT_EQ(moved[1].x, 1.0f);
+  EXPECT_EQ(moved[1].y, static_cast<float>(1.0 / 3.0));
+  EXPECT_EQ(moved[2].x, -3.0f);
+  EXPECT_EQ(moved[2].y, 2.0f);
+  const std::vector<Gl_primitive::Vertex>& plain = gl.primitives()[1].vertices;
+  ASSERT_EQ(plain.size(), 3u);
+  EXPECT_EQ(plain[1].x, static_cast<float>(1e16 + 1));
 }
 
 struct Polyline_case {

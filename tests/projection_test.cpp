@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -87,6 +88,34 @@ TEST(SingleRobotView, HoldsTheSceneStrictlyInside) {
     EXPECT_GT(view.top, scene.ymax());
     EXPECT_LT(view.near_plane, view.far_plane);
   }
+}
+
+// The drawing origin: (0, 0) for a scene around the origin, so that its
+// picture stays as it was; near the centre of a scene far out, on a round
+// value, so that the box relative to it is exact and small.
+TEST(DrawingOrigin, ZeroNearTheOriginAndNearTheCentreFarOut) {
+  const CGAL::Bbox_2 near_boxes[] = {CGAL::Bbox_2(0, 0, 10, 20),
+                                     CGAL::Bbox_2(-0.4, -0.4, 10.4, 10.4),
+                                     CGAL::Bbox_2(5, -3, 7, 1),
+                                     CGAL::Bbox_2(-40, -10, -20, 30)};
+  for (const CGAL::Bbox_2& box : near_boxes) {
+    const Drawing_origin o = drawing_origin_of(box);
+    EXPECT_EQ(o.x, 0) << box;
+    EXPECT_EQ(o.y, 0) << box;
+    const CGAL::Bbox_2 same = relative_to(box, o);
+    EXPECT_EQ(same, box);
+  }
+  const double far = 1e16;
+  const CGAL::Bbox_2 far_box(far - 50, far - 140, far + 10, far);
+  const Drawing_origin o = drawing_origin_of(far_box);
+  // Within four sides (140) of the centre.
+  EXPECT_LE(std::abs(o.x - (far - 20)), 4 * 140);
+  EXPECT_LE(std::abs(o.y - (far - 70)), 4 * 140);
+  const CGAL::Bbox_2 moved = relative_to(far_box, o);
+  EXPECT_EQ(moved.xmax() - moved.xmin(), 60);
+  EXPECT_EQ(moved.ymax() - moved.ymin(), 140);
+  EXPECT_LE(std::abs(moved.xmin()), 5 * 140);
+  EXPECT_LE(std::abs(moved.ymax()), 5 * 140);
 }
 
 }  // namespace

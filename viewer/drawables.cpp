@@ -1,38 +1,41 @@
 #include "viewer/drawables.h"
 
-#include <GL/gl.h>
-#include <CGAL/partition_2.h>
+#include "planner/convex_partition.h"
 
-#include <iterator>
+#include <GL/gl.h>
 
 namespace {
 
+Point_2 origin_of_drawing(0, 0);
+
+// A boundary of fewer than three vertices, or one that encloses no area, has
+// nothing to fill. The signed area of an outline that touches itself at a
+// vertex is still the area it encloses, counted with its orientation.
 bool is_partitionable(const Polygon_2& boundary) {
-  // Polygon_2::is_simple accepts fewer than three vertices, so the size and
-  // the area are tested as well; the orientation test and the partition
-  // require a simple polygon that encloses some area.
-  return boundary.size() >= 3 && boundary.is_simple() &&
-         boundary.area() != 0;
+  return boundary.size() >= 3 && boundary.area() != 0;
 }
 
-// Appends the convex pieces of `boundary`, taken counter-clockwise whatever
-// its own orientation, to `pieces`. The boundary itself is not changed. A
-// boundary that cannot be partitioned adds nothing. Greene's partition (a
-// sweep into y-monotone pieces, each split greedily) takes O(n log n) time;
-// the triangulation-based approximate partition grows with the square of
-// the outline's size, minutes for the free region of a room of 20,000
-// vertices.
+// Appends the convex pieces of the area that `boundary` encloses, whatever
+// its orientation, to `pieces`, each counter-clockwise. The boundary itself
+// is not changed. A boundary that cannot be partitioned adds nothing.
 void append_convex_pieces(const Polygon_2& boundary,
                           std::list<Convex_piece>& pieces) {
   if (!is_partitionable(boundary)) return;
-  Polygon_2 working = boundary;
-  if (!working.is_counterclockwise_oriented()) working.reverse_orientation();
-  CGAL::greene_approx_convex_partition_2(working.vertices_begin(),
-                                         working.vertices_end(),
-                                         std::back_inserter(pieces));
+  for (const Polygon_2& piece : convex_partition(boundary))
+    pieces.push_back(Convex_piece(piece.vertices_begin(), piece.vertices_end()));
 }
 
 }  // namespace
+
+void set_drawing_origin(const Point_2& origin) { origin_of_drawing = origin; }
+
+const Point_2& drawing_origin() { return origin_of_drawing; }
+
+float drawn_coordinate(const Number_type& c, const Number_type& origin) {
+  // At the default origin no subtraction is needed.
+  if (CGAL::is_zero(origin)) return static_cast<float>(CGAL::to_double(c));
+  return static_cast<float>(CGAL::to_double(c - origin));
+}
 
 bool is_drawable_region(const Polygon_with_holes_2& region) {
   if (!is_partitionable(region.outer_boundary())) return false;

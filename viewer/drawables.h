@@ -11,17 +11,29 @@
 
 typedef CGAL::Partition_traits_2<Kernel>::Polygon_2 Convex_piece;
 
+// The world point that the drawables send as the GL origin; (0, 0) unless a
+// viewer moves it near its scene, so that a scene far from the origin keeps
+// its detail in single-precision vertices. The viewers' projections are
+// taken relative to it (see drawing_origin_of in projection.h).
+void set_drawing_origin(const Point_2& origin);
+const Point_2& drawing_origin();
+
+// A coordinate as sent to GL: its exact distance from the origin's
+// coordinate, converted to double, then rounded to float.
+float drawn_coordinate(const Number_type& c, const Number_type& origin);
+
 // One primitive: begin with `mode`, the colour once, then every point as a
-// float vertex, then end.
+// float vertex relative to the drawing origin, then end.
 template <class Iterator>
 void draw_points(Iterator first, Iterator last, unsigned mode, float r,
                  float g, float b) {
   const Gl_calls& gl = gl_calls();
+  const Point_2& origin = drawing_origin();
   gl.begin(mode);
   gl.color(r, g, b);
   for (; first != last; ++first)
-    gl.vertex(static_cast<float>(CGAL::to_double(first->x())),
-              static_cast<float>(CGAL::to_double(first->y())));
+    gl.vertex(drawn_coordinate(first->x(), origin.x()),
+              drawn_coordinate(first->y(), origin.y()));
   gl.end();
 }
 
@@ -42,9 +54,9 @@ struct Region_drawable {
   float inner_r, inner_g, inner_b;
 };
 
-// True when every boundary of `region` can be partitioned: a simple polygon
-// of at least three vertices and non-zero area. Scene builders leave other
-// regions out.
+// True when every boundary of `region` encloses some area: at least three
+// vertices and a non-zero signed area. Scene builders leave other regions
+// out.
 bool is_drawable_region(const Polygon_with_holes_2& region);
 
 // A point sequence drawn as one open line strip in one colour.

@@ -10,6 +10,14 @@
 
 #include <vector>
 
+namespace {
+
+// The exact extent of the scene that build_scene built last, from which the
+// projection takes its box relative to the drawing origin.
+Scene_extent built_extent;
+
+}  // namespace
+
 const Problem_info* viewer_problem;
 CGAL::Bbox_2 viewer_bbox;
 std::list<Region_drawable> scene_items;
@@ -25,6 +33,8 @@ void Path_viewer::run(int argc, char** argv) {
   glutInitWindowSize(window_width, window_height);
   glutCreateWindow("Sologlide");
   viewer_bbox = build_scene();
+  const Drawing_origin origin = drawing_origin_of(viewer_bbox);
+  set_drawing_origin(Point_2(origin.x, origin.y));
   glutDisplayFunc(display);
   glutReshapeFunc(reshape);
   glutMainLoop();
@@ -36,7 +46,7 @@ CGAL::Bbox_2 Path_viewer::build_scene() {
   const CGAL::Bbox_2 box = add_scene(
       problem.get_obstacles(), problem.get_robot(), problem.get_source(),
       viewer_problem->get_c_obstacles(), viewer_problem->get_free_regions(),
-      true, items);
+      true, items, built_extent);
   scene_items = items;
   return box;
 }
@@ -66,7 +76,11 @@ void reshape(int width, int height) {
   glColor3f(0, 0, 1);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  const Ortho_box view = single_robot_projection(viewer_bbox);
+  // The scene is drawn relative to a point near its centre.
+  const Drawing_origin origin = drawing_origin_of(viewer_bbox);
+  const Ortho_box view = single_robot_projection(
+      extent_relative_to(built_extent, Point_2(origin.x, origin.y),
+                         relative_to(viewer_bbox, origin)));
   glOrtho(view.left, view.right, view.bottom, view.top, view.near_plane,
           view.far_plane);
   glViewport(0, 0, width, height);

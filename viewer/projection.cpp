@@ -1,5 +1,8 @@
 #include "viewer/projection.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The interval [low, high] grown about its centre to `length`.
@@ -51,4 +54,21 @@ Ortho_box two_robot_projection(const CGAL::Bbox_2& scene) {
   const double d = dy < dx ? dx : dy;
   return Ortho_box{box.xmin - 0.1 * d, box.xmax + 0.1 * d,
                    box.ymin - 0.1 * d, box.ymax + 0.1 * d, -d, d};
+}
+
+Drawing_origin drawing_origin_of(const CGAL::Bbox_2& scene) {
+  const double side = std::max(scene.xmax() - scene.xmin(),
+                               scene.ymax() - scene.ymin());
+  double unit = 1;
+  while (unit < 4 * side && std::isfinite(unit)) unit *= 2;
+  const auto rounded_centre = [unit](double low, double high) {
+    return std::round((low + (high - low) / 2) / unit) * unit;
+  };
+  return Drawing_origin{rounded_centre(scene.xmin(), scene.xmax()),
+                        rounded_centre(scene.ymin(), scene.ymax())};
+}
+
+CGAL::Bbox_2 relative_to(const CGAL::Bbox_2& scene, Drawing_origin origin) {
+  return CGAL::Bbox_2(scene.xmin() - origin.x, scene.ymin() - origin.y,
+                      scene.xmax() - origin.x, scene.ymax() - origin.y);
 }

@@ -13,14 +13,26 @@ public:
   void add(Iterator first, Iterator last) {
     for (; first != last; ++first) {
       box = empty ? first->bbox() : box + first->bbox();
+      if (extent.empty) {
+        extent.xmin = extent.xmax = first->x();
+        extent.ymin = extent.ymax = first->y();
+        extent.empty = false;
+      } else {
+        if (first->x() < extent.xmin) extent.xmin = first->x();
+        if (first->x() > extent.xmax) extent.xmax = first->x();
+        if (first->y() < extent.ymin) extent.ymin = first->y();
+        if (first->y() > extent.ymax) extent.ymax = first->y();
+      }
       empty = false;
     }
   }
   CGAL::Bbox_2 get() const { return empty ? CGAL::Bbox_2(0, 0, 0, 0) : box; }
+  const Scene_extent& exact() const { return extent; }
 
 private:
   bool empty = true;
   CGAL::Bbox_2 box;
+  Scene_extent extent;
 };
 
 Polygon_with_holes_2 without_holes(const Polygon_2& polygon) {
@@ -41,6 +53,26 @@ CGAL::Bbox_2 add_scene(const std::vector<Polygon_2>& obstacles,
                        const std::vector<Polygon_2>& free_regions,
                        bool free_regions_in_box,
                        std::list<Region_drawable>& items) {
+  Scene_extent extent;
+  return add_scene(obstacles, robot, source, c_obstacles, free_regions,
+                   free_regions_in_box, items, extent);
+}
+
+CGAL::Bbox_2 extent_relative_to(const Scene_extent& extent,
+                                const Point_2& origin,
+                                const CGAL::Bbox_2& fallback) {
+  if (extent.empty) return fallback;
+  return Point_2(extent.xmin - origin.x(), extent.ymin - origin.y()).bbox() +
+         Point_2(extent.xmax - origin.x(), extent.ymax - origin.y()).bbox();
+}
+
+CGAL::Bbox_2 add_scene(const std::vector<Polygon_2>& obstacles,
+                       const Polygon_2& robot, const Point_2& source,
+                       const std::vector<Polygon_with_holes_2>& c_obstacles,
+                       const std::vector<Polygon_2>& free_regions,
+                       bool free_regions_in_box,
+                       std::list<Region_drawable>& items,
+                       Scene_extent& extent) {
   const float blue[3] = {0, 0, 1};
   const float red[3] = {1, 0, 0};
   const float green[3] = {0, 1, 0};
@@ -81,5 +113,6 @@ CGAL::Bbox_2 add_scene(const std::vector<Polygon_2>& obstacles,
   }
 
   items.splice(items.end(), scene);
+  extent = box.exact();
   return box.get();
 }

@@ -23,4 +23,28 @@ CGAL::Bbox_2 add_scene(const std::vector<Polygon_2>& obstacles,
                        bool free_regions_in_box,
                        std::list<Region_drawable>& items);
 
+// The exact extremes of the coordinates of the vertices that frame a scene.
+// Far from the origin the box of doubles is wider than the scene by up to a
+// rounding step on each side; the box relative to a drawing origin taken
+// from these is as tight as near the origin.
+struct Scene_extent {
+  bool empty = true;
+  Number_type xmin, ymin, xmax, ymax;
+};
+
+// add_scene that also gives the exact extent of the box's vertices.
+CGAL::Bbox_2 add_scene(const std::vector<Polygon_2>& obstacles,
+                       const Polygon_2& robot, const Point_2& source,
+                       const std::vector<Polygon_with_holes_2>& c_obstacles,
+                       const std::vector<Polygon_2>& free_regions,
+                       bool free_regions_in_box,
+                       std::list<Region_drawable>& items,
+                       Scene_extent& extent);
+
+// The box of `extent` moved by minus `origin` (exactly, then widened to
+// doubles); `fallback` when the extent is empty.
+CGAL::Bbox_2 extent_relative_to(const Scene_extent& extent,
+                                const Point_2& origin,
+                                const CGAL::Bbox_2& fallback);
+
 #endif

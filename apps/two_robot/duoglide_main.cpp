@@ -217,8 +217,15 @@ int main(int argc, char** argv) {
 
   if (!vm.count("gui")) return 0;
 
-  const CGAL::Bbox_2 box = fill_scene(obstacles, robot, source,
-                                      steps.c_obstacles, steps.free_regions);
-  open_window(argc, argv, box);
+  // Building the scene splits every region into convex pieces; a failed
+  // check there, or while drawing, is reported like one in planning.
+  try {
+    const CGAL::Bbox_2 box = fill_scene(obstacles, robot, source,
+                                        steps.c_obstacles, steps.free_regions);
+    open_window(argc, argv, box);
+  } catch (const CGAL::Failure_exception& e) {
+    report_internal_error(e);
+    return 2;
+  }
   return 0;
 }

@@ -10,6 +10,14 @@ namespace duoglide {
 std::list<Region_drawable> scene_items;
 Polyline_drawable path_drawable;
 
+namespace {
+
+// The exact extent of the filled scene, from which the projection takes its
+// box relative to the drawing origin.
+Scene_extent filled_extent;
+
+}  // namespace
+
 CGAL::Bbox_2 fill_scene(const std::vector<Polygon_2>& obstacles,
                         const Polygon_2& robot, const Point_2& source,
                         const std::vector<Polygon_with_holes_2>& c_obstacles,
@@ -17,11 +25,15 @@ CGAL::Bbox_2 fill_scene(const std::vector<Polygon_2>& obstacles,
   // The box frames the obstacles and the C-obstacles, not the free regions,
   // which may reach beyond the window.
   return add_scene(obstacles, robot, source, c_obstacles, free_regions,
-                   /*free_regions_in_box=*/false, scene_items);
+                   /*free_regions_in_box=*/false, scene_items, filled_extent);
 }
 
 void init_projection(CGAL::Bbox_2 box) {
-  const Ortho_box view = two_robot_projection(box);
+  // The scene is drawn relative to a point near its centre.
+  const Drawing_origin origin = drawing_origin_of(box);
+  set_drawing_origin(Point_2(origin.x, origin.y));
+  const Ortho_box view = two_robot_projection(extent_relative_to(
+      filled_extent, Point_2(origin.x, origin.y), relative_to(box, origin)));
   glClearColor(0, 0, 0, 0);
   glColor3f(0, 0, 1);
   glMatrixMode(GL_PROJECTION);

@@ -4,7 +4,11 @@
 // finding.
 //
 // The first byte selects the reader: the exact reader, or the double reader
-// with or without a room. The rest is the problem text.
+// with or without a room; the rest is the problem text. Or it selects a
+// floor plan: the rest then shapes an orthogonal room (the heights of its
+// columns above and below the x-axis) and a staircase robot (its number of
+// steps), the inputs that a convex partition finds hardest. Every planned
+// scene is also split into the convex pieces that the windows draw.
 
 #include "apps/two_robot/globals.h"
 #include "apps/two_robot/smooth_path.h"
@@ -13,12 +17,15 @@
 #include "planner/planning_steps.h"
 #include "planner/problem_input.h"
 #include "tests/support/collision_check.h"
+#include "viewer/scene.h"
 
 #include <CGAL/Random.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <list>
 #include <sstream>
 #include <string>
 
@@ -70,11 +77,47 @@ void check_path(const Polygon_2& room, const std::vector<Polygon_2>& obstacles,
   }
 }
 
+// An orthogonal room of columns 2 wide whose top and bottom walls step to
+// heights taken from the bytes, and a staircase robot one unit across whose
+// step count the first byte gives; source and target in the end columns.
+void floor_plan_problem(const uint8_t* data, size_t size, Polygon_2& room,
+                        Polygon_2& robot, Point_2& source, Point_2& target) {
+  const int steps = data[0] % 8 + 1;
+  robot.push_back(Point_2(0, 0));
+  robot.push_back(Point_2(0, 1));
+  for (int i = 1; i <= steps; ++i) {
+    robot.push_back(Point_2(Number_type(-i, steps), Number_type(steps - i + 1, steps)));
+    if (i < steps)
+      robot.push_back(Point_2(Number_type(-i, steps), Number_type(steps - i, steps)));
+  }
+  robot.push_back(Point_2(-1, 0));
+
+  const std::size_t columns = std::min<std::size_t>((size - 1) / 2, 12);
+  if (columns == 0) return;
+  std::vector<int> top, bottom;
+  for (std::size_t i = 0; i < columns; ++i) {
+    top.push_back(data[1 + 2 * i] % 6 + 1);
+    bottom.push_back(-(data[2 + 2 * i] % 4));
+  }
+  const int width = 2 * int(columns);
+  for (std::size_t i = 0; i < columns; ++i) {  // bottom, left to right
+    room.push_back(Point_2(2 * int(i), bottom[i]));
+    room.push_back(Point_2(2 * int(i) + 2, bottom[i]));
+  }
+  for (std::size_t i = columns; i-- > 0;) {  // top, right to left
+    room.push_back(Point_2(2 * int(i) + 2, top[i]));
+    room.push_back(Point_2(2 * int(i), top[i]));
+  }
+  // Consecutive equal heights give collinear vertices, which stay.
+  source = Point_2(Number_type(3, 2), Number_type(1, 4));
+  target = Point_2(Number_type(2 * width - 1, 2), Number_type(1, 4));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1 || size > 4096) return 0;
-  const int mode = data[0] % 3;
+  const int mode = data[0] % 4;
   std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 1,
                                     size - 1));
 
@@ -90,6 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     robot = input.get_robot();
     source = input.get_source();
     target = input.get_target();
+  } else if (mode == 3) {
+    if (size < 2) return 0;
+    floor_plan_problem(data + 1, size - 1, room, robot, source, target);
   } else {
     duoglide::has_room = mode == 1;
     Read_issue issue;
@@ -105,6 +151,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Planning_steps steps;
   plan_steps(robot, obstacles, room, source, target, messages, steps);
   check_path(room, obstacles, robot, steps.path, "planned");
+  if (steps.path.size() != 1) {
+    std::list<Region_drawable> scene;
+    add_scene(obstacles, robot, source, steps.c_obstacles, steps.free_regions,
+              true, scene);
+  }
 
   if (steps.path.size() >= 3) {
     CGAL::Random random(static_cast<unsigned>(size));
