@@ -188,3 +188,22 @@ Problem_input generate_large_room_problem(const Generator_options& options) {
   }
   return problem;
 }
+
+Polygon_2 staircase(int steps) {
+  Polygon_2 p;
+  p.push_back(Point_2(0, 0));
+  p.push_back(Point_2(0, steps));
+  for (int i = 1; i <= steps; ++i) {
+    p.push_back(Point_2(-i, steps - i + 1));
+    if (i < steps) p.push_back(Point_2(-i, steps - i));
+  }
+  p.push_back(Point_2(-steps, 0));
+  return p;
+}
+
+Polygon_2 half_turn(const Polygon_2& p) {
+  Polygon_2 turned;
+  for (const Point_2& v : p.container())
+    turned.push_back(Point_2(-v.x(), -v.y()));
+  return turned;
+}

@@ -21,6 +21,9 @@
 // Obstacles are small squares set along the way so that a robot one unit
 // across passes them; source and target lie at the two ends (in the comb,
 // in its end teeth when asked), off the grid.
+//
+// Also staircase outlines of any size, which the partition benchmark and
+// the tests share.
 
 #include "bench/problem_generator.h"
 
@@ -29,5 +32,14 @@ bool is_large_room(Room_shape room);
 // Room, obstacles, source and target of such a room; the robot is left to
 // the caller.
 Problem_input generate_large_room_problem(const Generator_options& options);
+
+// A staircase of `steps` unit steps, counter-clockwise from the origin:
+// (0, 0), (0, n), (-1, n), (-1, n - 1), ..., (-n, 1), (-n, 0).
+Polygon_2 staircase(int steps);
+
+// The outline turned by a half turn about the origin, as the planner turns
+// the robot: a staircase rising to the left becomes one falling to the
+// right.
+Polygon_2 half_turn(const Polygon_2& p);
 
 #endif

@@ -71,24 +71,6 @@ double time_greene(const Polygon_2& outline, std::size_t& pieces) {
   return seconds_since(start);
 }
 
-Polygon_2 staircase(int steps) {
-  Polygon_2 p;
-  p.push_back(Point_2(0, 0));
-  p.push_back(Point_2(0, steps));
-  for (int i = 1; i <= steps; ++i) {
-    p.push_back(Point_2(-i, steps - i + 1));
-    if (i < steps) p.push_back(Point_2(-i, steps - i));
-  }
-  p.push_back(Point_2(-steps, 0));
-  return p;
-}
-
-Polygon_2 half_turn(const Polygon_2& p) {
-  Polygon_2 turned;
-  for (const Point_2& v : p.container()) turned.push_back(Point_2(-v.x(), -v.y()));
-  return turned;
-}
-
 Polygon_2 room_of(Room_shape shape, int vertices) {
   Generator_options options;
   options.room = shape;

@@ -27,6 +27,7 @@
 #include "bench/problem_generator.h"
 #include "bench/result_record.h"
 #include "planner/planning_steps.h"
+#include "planner/stopwatch.h"
 
 #include "apps/two_robot/smooth_path.h"
 
@@ -37,7 +38,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -48,21 +48,6 @@
 #include <vector>
 
 namespace {
-
-class Stopwatch {
-public:
-  Stopwatch() : start(std::chrono::steady_clock::now()) {}
-  // Seconds since the last lap (or the start).
-  double lap() {
-    const auto now = std::chrono::steady_clock::now();
-    const double seconds = std::chrono::duration<double>(now - start).count();
-    start = now;
-    return seconds;
-  }
-
-private:
-  std::chrono::steady_clock::time_point start;
-};
 
 enum class Path_record { none, write, compare };
 

@@ -3,27 +3,7 @@
 
 #include "planner/path_planner_algorithm.h"
 #include "planner/planning_steps.h"
-
-#include <chrono>
-
-namespace {
-
-class Stopwatch {
-public:
-  Stopwatch() : start(std::chrono::steady_clock::now()) {}
-  // Seconds since the last lap (or the start).
-  double lap() {
-    const auto now = std::chrono::steady_clock::now();
-    const double seconds = std::chrono::duration<double>(now - start).count();
-    start = now;
-    return seconds;
-  }
-
-private:
-  std::chrono::steady_clock::time_point start;
-};
-
-}  // namespace
+#include "planner/stopwatch.h"
 
 void plan_steps(const Polygon_2& robot, const std::vector<Polygon_2>& obstacles,
                 const Polygon_2& room, const Point_2& source,

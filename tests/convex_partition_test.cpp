@@ -205,15 +205,6 @@ std::string case_name(const ::testing::TestParamInfo<Outline_case>& info) {
 
 class OutlinePartition : public ::testing::TestWithParam<Outline_case> {};
 
-// The outline turned by a half turn about the origin, as the planner turns
-// the robot: a staircase rising to the left becomes one falling to the
-// right, on which the sweep-based partition failed.
-Polygon_2 half_turn(const Polygon_2& p) {
-  Polygon_2 turned;
-  for (const Point_2& v : p.container()) turned.push_back(Point_2(-v.x(), -v.y()));
-  return turned;
-}
-
 TEST_P(OutlinePartition, PiecesAreConvexDisjointAndCoverTheOutlineExactly) {
   const Polygon_2& p = GetParam().outline;
   EXPECT_EQ(partition_fault(convex_partition(p), p), "");

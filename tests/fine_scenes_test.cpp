@@ -5,15 +5,14 @@
 // scenes at 1e9, 1e16 and 1e20, through the planning steps and the built
 // programs.
 
-#include "apps/two_robot/globals.h"
 #include "apps/two_robot/path_text.h"
 #include "apps/two_robot/smooth_path.h"
-#include "apps/two_robot/two_robot_reader.h"
 #include "bench/problem_generator.h"
 #include "planner/path_clearance.h"
 #include "planner/path_planner_algorithm.h"
 #include "planner/planning_steps.h"
 #include "tests/support/collision_check.h"
+#include "tests/support/duoglide_reading.h"
 #include "tests/support/far_scenes.h"
 #include "tests/support/free_space.h"
 #include "tests/support/path_text_reading.h"
@@ -43,19 +42,7 @@ std::string fixture(const std::string& name) {
 // The problem as Duoglide reads it with its room option.
 Problem_input read_as_duoglide(const std::string& file) {
   std::ifstream in(file);
-  Polygon_2 room, robot;
-  std::vector<Polygon_2> obstacles;
-  Point_2 source(0, 0), target(0, 0);
-  duoglide::has_room = true;
-  duoglide::read_input(in, room, obstacles, robot, source, target);
-  duoglide::has_room = false;
-  Problem_input problem;
-  problem.set_room(room);
-  problem.set_obstacles(obstacles);
-  problem.set_robot(robot);
-  problem.set_source(source);
-  problem.set_target(target);
-  return problem;
+  return ::read_as_duoglide(in, true);
 }
 
 void plan(const Problem_input& p, Planning_steps& steps) {

@@ -5,10 +5,9 @@
 // parts of the free space touch lies in both; without a room only what the
 // obstacles enclose is free. Sologlide answers the same problems.
 
-#include "apps/two_robot/globals.h"
-#include "apps/two_robot/two_robot_reader.h"
 #include "planner/problem_input.h"
 #include "tests/support/collision_check.h"
+#include "tests/support/duoglide_reading.h"
 #include "tests/support/free_space.h"
 #include "tests/support/path_text_reading.h"
 #include "tests/support/program_run.h"
@@ -39,19 +38,7 @@ std::string with_line(const std::string& text, int line,
 // A problem text as Duoglide reads it.
 Problem_input read_problem_text(const std::string& text, bool room) {
   std::istringstream in(text);
-  Polygon_2 room_polygon, robot;
-  std::vector<Polygon_2> obstacles;
-  Point_2 source(0, 0), target(0, 0);
-  duoglide::has_room = room;
-  duoglide::read_input(in, room_polygon, obstacles, robot, source, target);
-  duoglide::has_room = false;
-  Problem_input problem;
-  problem.set_room(room_polygon);
-  problem.set_obstacles(obstacles);
-  problem.set_robot(robot);
-  problem.set_source(source);
-  problem.set_target(target);
-  return problem;
+  return read_as_duoglide(in, room);
 }
 
 // The points of a path text, each coordinate the double it reads as, made

@@ -6,18 +6,6 @@
 #include <iterator>
 #include <random>
 
-Polygon_2 staircase(int steps) {
-  Polygon_2 p;
-  p.push_back(Point_2(0, 0));
-  p.push_back(Point_2(0, steps));
-  for (int i = 1; i <= steps; ++i) {
-    p.push_back(Point_2(-i, steps - i + 1));
-    if (i < steps) p.push_back(Point_2(-i, steps - i));
-  }
-  p.push_back(Point_2(-steps, 0));
-  return p;
-}
-
 namespace {
 
 Polygon_2 cell_rectangle(int x0, int y0, int x1, int y1) {

@@ -2,18 +2,15 @@
 #define GLIDE_TESTS_SUPPORT_PARTITION_SHAPES_H
 
 // Generated outlines of the kinds a planner meets most and a convex
-// partition finds hardest: staircases, floor plans (unions of grid
-// rectangles), combs, nearly round outlines and outlines that touch
-// themselves at a vertex.
+// partition finds hardest: floor plans (unions of grid rectangles), combs,
+// nearly round outlines and outlines that touch themselves at a vertex;
+// the staircases come from bench/large_rooms.h.
 
+#include "bench/large_rooms.h"
 #include "planner/kernel.h"
 
 #include <string>
 #include <vector>
-
-// A staircase of `steps` unit steps, counter-clockwise from the origin:
-// (0, 0), (0, n), (-1, n), (-1, n - 1), ..., (-n, 1), (-n, 0).
-Polygon_2 staircase(int steps);
 
 // The outline of the union of random rectangles on the integer grid of
 // [0, cells]², grown from one cell so that the union is connected; with
