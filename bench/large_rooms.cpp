@@ -27,6 +27,18 @@ Polygon_2 small_square(double x, double y, double half) {
   return square;
 }
 
+// `count` squares of half side 0.25 on a circle of `radius` about the
+// origin, the first a quarter step past angle 0.
+std::vector<Polygon_2> squares_on_circle(int count, double radius) {
+  std::vector<Polygon_2> squares;
+  for (int i = 0; i < count; ++i) {
+    const double angle = full_turn * (i + 0.25) / count;
+    squares.push_back(small_square(radius * std::cos(angle),
+                                   radius * std::sin(angle), 0.25));
+  }
+  return squares;
+}
+
 void comb(const Generator_options& o, Problem_input& problem) {
   const int teeth = std::max(1, (o.room_vertices - 4) / 4);
   const double height = 3.5, pitch = 3, width = 2, depth = 2;
@@ -69,13 +81,7 @@ void round_room(const Generator_options& o, Problem_input& problem) {
                                  radius * std::sin(angle)));
   }
   problem.set_room(room);
-  std::vector<Polygon_2> obstacles;
-  for (int i = 0; i < o.obstacles; ++i) {
-    const double angle = full_turn * (i + 0.25) / o.obstacles;
-    obstacles.push_back(small_square(0.6 * radius * std::cos(angle),
-                                     0.6 * radius * std::sin(angle), 0.25));
-  }
-  problem.set_obstacles(obstacles);
+  problem.set_obstacles(squares_on_circle(o.obstacles, 0.6 * radius));
   problem.set_source(Point_2(-radius + 2 + off_grid, off_grid));
   problem.set_target(Point_2(radius - 2 - off_grid, -off_grid));
 }
@@ -150,13 +156,7 @@ void coast(const Generator_options& o, Problem_input& problem) {
                                  shore * std::sin(between_bays)));
   }
   problem.set_room(room);
-  std::vector<Polygon_2> obstacles;
-  for (int i = 0; i < o.obstacles; ++i) {
-    const double angle = full_turn * (i + 0.25) / o.obstacles;
-    obstacles.push_back(small_square(0.4 * radius * std::cos(angle),
-                                     0.4 * radius * std::sin(angle), 0.25));
-  }
-  problem.set_obstacles(obstacles);
+  problem.set_obstacles(squares_on_circle(o.obstacles, 0.4 * radius));
   // Near the heads of the bays at angle 0 and a third of a turn, which do
   // not see each other.
   auto in_bay = [&](int i, double off) {
