@@ -1,7 +1,7 @@
 // Times each step of a planning run on generated problems of growing size.
 //
 //   plan_bench [--vary obstacles|room|robot] [--sizes 10,20,50,...]
-//              [--seed N] [--robot square|triangle|l|round]
+//              [--seed N] [--robot square|triangle|l|round|star]
 //              [--robot-vertices N] [--obstacles K]
 //              [--room rectangle|notched|walled|comb|round|zigzag|coast]
 //              [--room-vertices N] [--in-teeth] [--across-walls F]
@@ -10,7 +10,7 @@
 //
 // The sizes are the obstacle count (the default), the room's vertex count
 // (--vary room: comb, round or zig-zag rooms) or the vertex count of a
-// nearly round robot (--vary robot). Each size runs in a child process of
+// nearly round robot or, with --robot star, of a spiky star (--vary robot). Each size runs in a child process of
 // its own, so that its peak memory is its own. Prints one row per size: the
 // obstacle count, the room's and the robot's vertex counts, the seconds
 // spent in each step (as the planning run measures them), the size of the
@@ -97,7 +97,8 @@ bool parse_sizes(const std::string& text, std::vector<int>& sizes) {
 
 // The sizes and the problem that each dimension runs when the command line
 // does not say: obstacles 10 .. 1000; comb rooms of 204 to 20,004 vertices
-// with one obstacle; round robots of 8 to 64 vertices among 100 obstacles.
+// with one obstacle; round robots of 8 to 64 vertices among 100 obstacles,
+// or star robots of 250 to 2,000 vertices among 20.
 void set_dimension_defaults(Bench_options& options) {
   Generator_options& problem = options.problem;
   switch (options.dimension) {
@@ -110,6 +111,11 @@ void set_dimension_defaults(Bench_options& options) {
       if (!options.obstacles_given) problem.obstacles = 1;
       break;
     case Dimension::robot:
+      if (problem.robot == Robot_shape::star) {
+        if (options.sizes.empty()) options.sizes = {250, 500, 1000, 2000};
+        if (!options.obstacles_given) problem.obstacles = 20;
+        break;
+      }
       if (options.sizes.empty()) options.sizes = {8, 16, 32, 64};
       problem.robot = Robot_shape::round;
       if (!options.obstacles_given) problem.obstacles = 100;
@@ -155,6 +161,7 @@ bool parse_arguments(int argc, char** argv, Bench_options& options) {
       else if (value == "triangle") options.problem.robot = Robot_shape::triangle;
       else if (value == "l") options.problem.robot = Robot_shape::l_shape;
       else if (value == "round") options.problem.robot = Robot_shape::round;
+      else if (value == "star") options.problem.robot = Robot_shape::star;
       else return false;
     } else if (arg == "--room" && has_value) {
       if (value == "rectangle") options.problem.room = Room_shape::rectangle;
@@ -193,7 +200,7 @@ std::string problem_key(const Generator_options& o, bool without_room) {
   out << "seed " << o.seed << " robot " << static_cast<int>(o.robot)
       << " room " << static_cast<int>(o.room) << " across-walls "
       << o.across_walls;
-  if (o.robot == Robot_shape::round)
+  if (o.robot == Robot_shape::round || o.robot == Robot_shape::star)
     out << " robot-vertices " << o.robot_vertices;
   if (o.room == Room_shape::comb || o.room == Room_shape::round ||
       o.room == Room_shape::zigzag || o.room == Room_shape::coast)
@@ -420,7 +427,7 @@ int main(int argc, char** argv) {
   if (!parse_arguments(argc, argv, options)) {
     std::cerr << "usage: plan_bench [--vary obstacles|room|robot] "
                  "[--sizes 10,20,50] [--seed N] "
-                 "[--robot square|triangle|l|round] [--robot-vertices N] "
+                 "[--robot square|triangle|l|round|star] [--robot-vertices N] "
                  "[--obstacles K] "
                  "[--room rectangle|notched|walled|comb|round|zigzag|coast] "
                  "[--room-vertices N] [--in-teeth] "

@@ -181,6 +181,17 @@ Polygon_2 make_robot(const Generator_options& options) {
       CGAL::convex_hull_2(points.begin(), points.end(), std::back_inserter(hull));
       return hull;
     }
+    case Robot_shape::star: {
+      const int n = std::max(3, (options.robot_vertices + 1) / 2) * 2;
+      Polygon_2 star;
+      for (int i = 0; i < n; ++i) {
+        const double angle = 2 * pi * i / n;
+        const double radius = i % 2 == 0 ? 0.5 : 0.2;
+        star.push_back(Point_2(std::round(radius * std::cos(angle) * 4096) / 4096,
+                               std::round(radius * std::sin(angle) * 4096) / 4096));
+      }
+      return star;
+    }
     case Robot_shape::square:
     default:
       return polygon({{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}});

@@ -8,7 +8,7 @@
 #include "planner/kernel.h"
 #include "planner/problem_input.h"
 
-enum class Robot_shape { square, triangle, l_shape, round };
+enum class Robot_shape { square, triangle, l_shape, round, star };
 enum class Room_shape { rectangle, notched, walled, comb, round, zigzag, coast };
 
 struct Generator_options {
@@ -16,7 +16,8 @@ struct Generator_options {
   unsigned seed = 1;
   Robot_shape robot = Robot_shape::square;
   // round: a convex polygon of about this many vertices on a circle of
-  // diameter one.
+  // diameter one; star: a spiky star of this many vertices (at least 6,
+  // rounded up to an even count) alternating between the radii 0.5 and 0.2.
   int robot_vertices = 16;
   // notched: a rectangle whose walls have rectangular dents into the room.
   Room_shape room = Room_shape::rectangle;
