@@ -7,10 +7,12 @@
 #include "tests/support/small_arrangements.h"
 
 #include <CGAL/Arr_batched_point_location.h>
+#include <CGAL/Arr_consolidated_curve_data_traits_2.h>
 #include <CGAL/Arr_face_index_map.h>
 #include <CGAL/Arr_vertex_index_map.h>
 #include <CGAL/Arr_vertical_decomposition_2.h>
 #include <CGAL/Arr_walk_along_line_point_location.h>
+#include <CGAL/Surface_sweep_2_algorithms.h>
 #include <CGAL/boost/graph/graph_traits_Arrangement_2.h>
 #include <CGAL/convex_hull_2.h>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
@@ -319,6 +321,53 @@ TEST(GraphSearch, UnreachedAndStartVerticesKeepThemselvesAsPredecessor) {
   EXPECT_EQ(predecessor[index[unreached]], unreached);
   EXPECT_EQ(predecessor[index[reached]], start);
   EXPECT_DOUBLE_EQ(distance[index[reached]], 5.0);
+}
+
+// Segments carrying numbers (as the room check numbers an outline's edges):
+// the aggregated insertion cuts them at every meeting point, and a piece
+// where several overlap carries all their numbers. The sweep that reports
+// the pieces alone fails a check of its own on the same outline, which runs
+// along itself between (3, 4) and (2, 4).
+typedef CGAL::Arr_segment_traits_2<Kernel> Plain_segment_traits;
+typedef CGAL::Arr_consolidated_curve_data_traits_2<Plain_segment_traits, int>
+    Numbered_segment_traits;
+
+TEST(NumberedSegments, PiecesCarryTheNumbersOfEverySegmentTheyLieOn) {
+  const std::vector<Point_2> outline = {
+      Point_2(1, 1), Point_2(2, 2), Point_2(3, 4), Point_2(2, 4), Point_2(4, 1),
+      Point_2(3, 4), Point_2(0, 4), Point_2(3, 3), Point_2(1, 3)};
+  std::vector<Numbered_segment_traits::Curve_2> edges;
+  std::vector<Plain_segment_traits::Curve_2> plain;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const Point_2& a = outline[i];
+    const Point_2& b = outline[(i + 1) % outline.size()];
+    edges.emplace_back(Plain_segment_traits::Curve_2(a, b), static_cast<int>(i));
+    plain.emplace_back(a, b);
+  }
+  CGAL::Arrangement_2<Numbered_segment_traits> arr;
+  CGAL::insert(arr, edges.begin(), edges.end());
+  std::map<std::pair<double, double>, std::set<int>> overlap;
+  for (auto e = arr.edges_begin(); e != arr.edges_end(); ++e) {
+    const std::set<int> numbers(e->curve().data().begin(),
+                                e->curve().data().end());
+    if (CGAL::squared_distance(e->source()->point(), e->target()->point()) ==
+            1 &&
+        e->source()->point().y() == 4 && e->target()->point().y() == 4 &&
+        CGAL::min(e->source()->point().x(), e->target()->point().x()) == 2)
+      EXPECT_EQ(numbers, (std::set<int>{2, 5})) << "the piece (2, 4)-(3, 4)";
+    else
+      EXPECT_EQ(numbers.size(), 1u);
+  }
+  // Edge 5 runs from (3, 4) to (0, 4), through (2, 4), a vertex of its own.
+  int pieces_of_5 = 0;
+  for (auto e = arr.edges_begin(); e != arr.edges_end(); ++e)
+    for (int number : e->curve().data()) pieces_of_5 += number == 5;
+  EXPECT_EQ(pieces_of_5, 2);
+
+  std::vector<Plain_segment_traits::X_monotone_curve_2> subcurves;
+  EXPECT_THROW(CGAL::compute_subcurves(plain.begin(), plain.end(),
+                                       std::back_inserter(subcurves)),
+               CGAL::Failure_exception);
 }
 
 TEST(FailedChecks, ThrowPreconditionExceptions) {
