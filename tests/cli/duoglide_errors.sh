@@ -43,6 +43,33 @@ run "output file that cannot be opened, no path" -R -I "$fixtures/duoglide_no_pa
 expect_rc 1
 expect_err_line "duoglide: cannot open the output file \"$work/no/path.txt\".*"
 
+# Writing the path over the problem would lose it: an output file that is
+# the input file, by its name, through a link or as standard input, is
+# refused before anything is written, and the problem stays as it was.
+cp "$room" "$work/problem.txt"
+ln -s problem.txt "$work/link.txt"
+run "output file that is the input file" -R -I "$work/problem.txt" -O "$work/problem.txt" </dev/null
+expect_rc 1
+expect_err_line "duoglide: the output file \"$work/problem.txt\" is the input file"
+cmp -s "$room" "$work/problem.txt" || fail "$case_name: the input file changed"
+
+run "output file that links to the input file" -R -I "$work/problem.txt" -O "$work/link.txt" </dev/null
+expect_rc 1
+expect_err_line "duoglide: the output file \"$work/link.txt\" is the input file"
+cmp -s "$room" "$work/problem.txt" || fail "$case_name: the input file changed"
+
+run "output file that is standard input" -R -O "$work/link.txt" <"$work/problem.txt"
+expect_rc 1
+expect_err_line "duoglide: the output file \"$work/link.txt\" is the input file"
+cmp -s "$room" "$work/problem.txt" || fail "$case_name: the input file changed"
+
+run "output file beside the input file" -R -I "$work/problem.txt" -O "$work/path.txt" </dev/null
+expect_rc 0
+expect_no_err
+[[ -s "$work/path.txt" ]] || fail "$case_name: no path written"
+cmp -s "$room" "$work/problem.txt" || fail "$case_name: the input file changed"
+rm -f "$work/path.txt"
+
 if [[ -w /dev/full ]]; then
   run "output that cannot be written" -R -I "$room" -O /dev/full </dev/null
   expect_rc 1
