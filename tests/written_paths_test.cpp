@@ -9,6 +9,11 @@
 #include "apps/two_robot/path_text.h"
 #include "apps/two_robot/smooth_path.h"
 #include "planner/configuration_space.h"
+#include "planner/double_points.h"
+#include "planner/nearest_double.h"
+#include "planner/path_cells.h"
+#include "planner/path_clearance.h"
+#include "planner/path_planner_algorithm.h"
 #include "planner/planning_steps.h"
 #include "planner/written_path.h"
 #include "tests/support/collision_check.h"
@@ -17,11 +22,13 @@
 #include "tests/support/path_text_reading.h"
 #include "tests/support/program_run.h"
 #include "tests/support/shapes.h"
+#include "tests/support/small_arrangements.h"
 
 #include <gtest/gtest.h>
 
 #include <CGAL/Random.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -174,6 +181,79 @@ TEST(WrittenPaths, RobotsAgainstSlantedEdgesAtDecimalsAreNeverRefused) {
   // The family must hold sources that no double holds.
   EXPECT_GT(off_double, 0);
   EXPECT_GT(planned, 0);
+}
+
+// ---- Doubles chosen where the planned points are none ------------------------
+
+// Far out at 1e16, where the doubles lie 2 apart: the thin triangle
+// (0, 0), (8, 0), (8, 2) between the rectangle [0, 8] x [-2, 0] below it and
+// [8, 16] x [0, 2] to its right holds no double inside, so the planner's
+// points there are exact: its vertex mean (16/3, 2/3) and the middle (8, 1)
+// of its right side. Their nearest doubles would leave the path's cells;
+// the doubles chosen instead lie on the triangle's closed sides.
+TEST(WrittenPaths, PointsOfAThinCellBecomeDoublesOfItsClosure) {
+  const Number_type o(1e16);
+  auto far = [&o](const Number_type& x, const Number_type& y) {
+    return Point_2(o + x, o + y);
+  };
+  const std::vector<Point_2> outline = {far(0, -2), far(8, -2), far(8, 0),
+                                        far(16, 0), far(16, 2), far(8, 2),
+                                        far(0, 0)};
+  std::vector<Segment_2> segments;
+  for (std::size_t i = 0; i < outline.size(); ++i)
+    segments.push_back(Segment_2(outline[i], outline[(i + 1) % outline.size()]));
+  segments.push_back(Segment_2(far(0, 0), far(8, 0)));
+  Arrangement_2 arr = arrangement_of_segments(segments);
+  std::set<Halfedge_handle> walls;
+  Path_planner_algorithm::add_vertical_decomposition(arr, walls);
+  ASSERT_EQ(walls.size(), 2u);  // the triangle's right side
+
+  const Point_2 s = far(Number_type(1, 3), -1), t = far(15, 1);
+  std::ostringstream messages;
+  const std::vector<Point_2> path =
+      Path_planner_algorithm::find_path(arr, s, t, messages, Free_cells());
+  ASSERT_EQ(path, std::vector<Point_2>({s, far(4, 0),
+                                        far(Number_type(16, 3), Number_type(2, 3)),
+                                        far(8, 1), t}));
+  const Written_path written = written_path(arr, Free_cells(), path);
+  ASSERT_TRUE(written.clear);
+  EXPECT_EQ(written.points,
+            std::vector<Point_2>({s, far(4, 0), far(6, 0), far(8, 0), t}));
+  EXPECT_TRUE(path_in_free_cells(arr, Free_cells(), written.points));
+  for (const std::size_t i : {2u, 3u}) EXPECT_FALSE(is_double_point(path[i]));
+}
+
+// The doubles tried for a point of a thin slanted cell far out lie in the
+// closed cell, though its vertex mean in doubles lies outside, and the
+// double (332, 2) inside is among them.
+TEST(WrittenPaths, DoublesTriedLieInTheirCellOrSide) {
+  const Number_type o(1e16);
+  auto far = [&o](int x, int y) { return Point_2(o + x, o + y); };
+  Arrangement_2 arr = arrangement_of_segments(
+      {Segment_2(far(0, 0), far(1000, 6)), Segment_2(far(1000, 6), far(0, 4)),
+       Segment_2(far(0, 4), far(0, 0))});
+  Face_const_handle cell;
+  for (auto f = arr.faces_begin(); f != arr.faces_end(); ++f)
+    if (!f->is_unbounded()) cell = f;
+  const Point_2 mean((3 * o + 1000) / 3, (3 * o + 10) / 3);
+  EXPECT_FALSE(in_closed_cell(Path_planner_algorithm::face_centroid(*cell), cell));
+  const std::vector<Point_2> tried = doubles_in_cell(cell, mean);
+  ASSERT_FALSE(tried.empty());
+  for (const Point_2& p : tried) {
+    EXPECT_TRUE(is_double_point(p));
+    EXPECT_TRUE(in_closed_cell(p, cell));
+  }
+  EXPECT_NE(std::find(tried.begin(), tried.end(), far(332, 2)), tried.end());
+
+  // On the slanted side from (0, 0) to (1000, 6) the doubles on it are
+  // its ends and every (x, 6x/1000) whose both coordinates are even; the
+  // ones beside it lie in the cell.
+  const Segment_2 side(far(0, 0), far(1000, 6));
+  for (const Point_2& p : doubles_at_side(side, CGAL::midpoint(side.source(), side.target()),
+                                          cell, cell)) {
+    EXPECT_TRUE(is_double_point(p));
+    EXPECT_TRUE(side.has_on(p) || in_closed_cell(p, cell));
+  }
 }
 
 // ---- Far out, against an earlier build's answers --------------------------------
