@@ -337,7 +337,8 @@ TEST(FineScenes, ProgramsOnTheFixtures) {
   Xvfb_screen screen(dir.path());
   if (screen.display().empty())
     GTEST_SKIP() << "no Xvfb: Sologlide's windows on the paths not shown";
-  for (const char* file : {"far_door.txt", "half_unit_passage.txt"}) {
+  for (const char* file :
+       {"far_door.txt", "half_unit_passage.txt", "slanted_touch.txt"}) {
     SCOPED_TRACE(file);
     Started_program run({sologlide, "-I", fixture(file)}, screen.display(),
                         dir.path());

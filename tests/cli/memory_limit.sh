@@ -52,9 +52,27 @@ run_limited "duoglide out of memory, smoothing asked" -R -S -I "$work/large.txt"
 expect_rc 2
 expect_err_line "duoglide: out of memory while planning"
 
+# A robot of a million vertices does not fit while it is read.
+awk 'BEGIN {
+  print "4 0 0 10 0 10 10 0 10"
+  print 0
+  print 1000000
+  for (k = 0; k < 1000000; k++) printf "%d.5 %d.25\n", k % 1000, k / 1000
+  print "1 1"
+  print "2 2"
+}' >"$work/long_robot.txt"
+run_limited "duoglide out of memory while reading" -R -I "$work/long_robot.txt" -O "$work/path.txt"
+expect_rc 2
+expect_err_line "duoglide: out of memory while reading the problem"
+expect_file "$work/path.txt" <<<"an earlier path"
+
 PROGRAM=$bin/sologlide
 run_limited "sologlide out of memory" -I "$work/large.txt"
 expect_rc 2
 expect_err_line "sologlide: out of memory while planning"
+
+run_limited "sologlide out of memory while reading" -I "$work/long_robot.txt"
+expect_rc 2
+expect_err_line "sologlide: out of memory while reading the problem"
 
 finish
