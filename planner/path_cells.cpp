@@ -29,20 +29,29 @@ Halfedge_const_handle side_holding(Face_const_handle f, const Point_2& p) {
   return Halfedge_const_handle();
 }
 
-// The free neighbour of `f` into which the path passes at a point beside
-// their shared side, judged by where the path goes next: `next` is that
-// cell's point, or, when `next_is_last`, a point of its closure.
-Face_const_handle neighbour_entered(Face_const_handle f, const Point_2& next,
-                                    bool next_is_last) {
-  const Arrangement_2::Ccb_halfedge_const_circulator first = f->outer_ccb();
-  Arrangement_2::Ccb_halfedge_const_circulator h = first;
-  Face_const_handle tried;
-  do {
-    const Face_const_handle g = h->twin()->face();
-    if (g == f || g == tried || !is_free(g)) continue;
-    tried = g;
-    if (next_is_last ? in_closed_cell(next, g) : cell_point(g) == next) return g;
-  } while (++h != first);
+// The free neighbour of `f` into which the path passes at `p`, a point
+// beside their shared side in one of the two cells, judged by where the
+// path goes next: `next` is that cell's point; or, where the roadmap's
+// pieces met at p (a piece of the neighbour ran through it), a point of
+// that cell's closure, as is `next` when `next_is_last`.
+Face_const_handle neighbour_entered(Face_const_handle f, const Point_2& p,
+                                    const Point_2& next, bool next_is_last) {
+  const bool p_in_f = in_closed_cell(p, f);
+  for (const bool by_cell_point : {true, false}) {
+    if (by_cell_point && next_is_last) continue;
+    const Arrangement_2::Ccb_halfedge_const_circulator first = f->outer_ccb();
+    Arrangement_2::Ccb_halfedge_const_circulator h = first;
+    Face_const_handle tried;
+    do {
+      const Face_const_handle g = h->twin()->face();
+      if (g == f || g == tried || !is_free(g)) continue;
+      tried = g;
+      if (by_cell_point ? cell_point(g) == next
+                        : in_closed_cell(next, g) &&
+                              (p_in_f || in_closed_cell(p, g)))
+        return g;
+    } while (++h != first);
+  }
   return Face_const_handle();
 }
 
@@ -63,7 +72,7 @@ bool follow_from(Face_const_handle start, const std::vector<Point_2>& path,
     }
     if (cell_point(cell) == p) continue;
     const Face_const_handle beyond =
-        neighbour_entered(cell, path[i + 1], i + 2 == n);
+        neighbour_entered(cell, p, path[i + 1], i + 2 == n);
     if (beyond == Face_const_handle()) return false;
     cell = beyond;
   }

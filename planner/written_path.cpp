@@ -152,20 +152,19 @@ Point_2 point_near(const std::vector<Point_2>& path, std::size_t i) {
 }
 
 // For a path that does not follow the cells: its inner points read back as
-// doubles, each leg walked through the arrangement.
+// doubles, its legs walked through the arrangement.
 Written_path checked_as_read_back(Arrangement_2& arr, const Free_cells& cells,
                                   const std::vector<Point_2>& path) {
   Written_path written;
   written.points = path;
   for (std::size_t i = 1; i + 1 < path.size(); ++i)
     written.points[i] = nearest_double_point(path[i]);
-  for (std::size_t i = 0; i + 1 < path.size(); ++i)
-    if (!path_in_free_cells(arr, cells,
-                            {written.points[i], written.points[i + 1]})) {
-      written.too_fine_near = point_near(path, i + 1);
-      return written;
-    }
-  written.clear = true;
+  std::size_t failed = 0;
+  written.clear = path_in_free_cells(arr, cells, written.points, &failed);
+  if (!written.clear) {
+    written.points.clear();
+    written.too_fine_near = point_near(path, failed + 1);
+  }
   return written;
 }
 
