@@ -34,6 +34,14 @@ Problem_input read_text(const std::string& text, Read_report* report = nullptr) 
   return input;
 }
 
+// The one-line message of reading `text` from the file p.txt; empty when
+// the text has no issue.
+std::string message_of(const std::string& text) {
+  Read_report report;
+  read_text(text, &report);
+  return report.has_issue ? report.message("p.txt") : "";
+}
+
 Number_type q(const char* text) { return Number_type(std::string(text)); }
 
 const char* square_problem =
@@ -194,12 +202,7 @@ TEST(ProblemReader, InvisibleBytesAreNamedOrEscapedInMessages) {
        "p.txt:2:1: cannot read the obstacle count: expected a whole number, "
        "found \"\\x1B[2J\\x7F\""},
   };
-  for (const Case& c : cases) {
-    Read_report report;
-    read_text(c.text, &report);
-    ASSERT_TRUE(report.has_issue) << c.name;
-    EXPECT_EQ(report.message("p.txt"), c.message) << c.name;
-  }
+  for (const Case& c : cases) EXPECT_EQ(message_of(c.text), c.message) << c.name;
 
   // The double reader's forms: a byte-order mark before the obstacle count
   // of a text without a room, a NUL inside a double.
@@ -298,12 +301,7 @@ TEST(ProblemReader, NegativeCountsAreIssues) {
        "p.txt:1:17: cannot read the robot's vertex count: the count \"-5\" is "
        "negative"},
   };
-  for (const Case& c : cases) {
-    Read_report report;
-    read_text(c.text, &report);
-    ASSERT_TRUE(report.has_issue) << c.text;
-    EXPECT_EQ(report.message("p.txt"), c.message);
-  }
+  for (const Case& c : cases) EXPECT_EQ(message_of(c.text), c.message) << c.text;
 }
 
 TEST(ProblemReader, TextEndingEarlyKeepsTheDefaults) {
