@@ -6,9 +6,9 @@
 #include "planner/double_points.h"
 
 #include "planner/cell_interior.h"
+#include "planner/double_means.h"
 #include "planner/nearest_double.h"
 #include "planner/path_cells.h"
-#include "planner/path_planner_algorithm.h"
 
 #include <cmath>
 #include <limits>
@@ -83,7 +83,7 @@ std::vector<Point_2> doubles_in_cell(Face_const_handle f,
                                      const Point_2& planned) {
   std::vector<Point_2> tried;
   add_once(nearest_double_point(planned), tried);
-  add_once(Path_planner_algorithm::face_centroid(*f), tried);
+  add_once(face_centroid(*f), tried);
   const Point_2 mean = exact_vertex_mean(f);
   for (const double x : doubles_around(mean.x()))
     for (const double y : doubles_around(mean.y())) add_once(Point_2(x, y), tried);

@@ -102,6 +102,27 @@ bad_text "zero denominator in the source" 5 "1/0 1" "the source"
 bad_text "zero denominator in the target" 6 "9 0/0" "the target"
 bad_text "exponent without a point in the source" 5 "1e0 1" "the source"
 
+# --- Bytes that a terminal does not show ---------------------------------------
+# A byte-order mark before the first count is named; a control byte inside
+# a token is written as \xHH. The whole line is checked.
+
+printf '\xEF\xBB\xBF' | cat - "$room" >"$work/bom.txt"
+run "byte-order mark at the start of the file" -R -I "$work/bom.txt" </dev/null
+expect_rc 1
+expect_err <<<"duoglide: $work/bom.txt:1:1: cannot read the room's vertex count: expected a whole number, found a UTF-8 byte-order mark before \"4\" (save the text without it)"
+expect_out </dev/null
+
+run "byte-order mark at the start of standard input" <"$work/bom.txt"
+expect_rc 1
+expect_err <<<"duoglide: standard input:1:1: cannot read the obstacle count: expected a whole number, found a UTF-8 byte-order mark before \"4\" (save the text without it)"
+expect_out </dev/null
+
+{ printf '4  0 0  10 0  t\0n 10  0 10\n'; sed 1d "$room"; } >"$work/nul.txt"
+run "NUL inside a vertex" -R -I "$work/nul.txt" </dev/null
+expect_rc 1
+expect_err <<<"duoglide: $work/nul.txt:1:15: cannot read the room's vertex 3: expected a number, found \"t\\x00n\""
+expect_out </dev/null
+
 # --- Negative counts ---------------------------------------------------------
 # Taken as none, a negative count would shift every later item onto the
 # next one's numbers; it is refused where it stands, with the count read.
