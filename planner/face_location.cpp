@@ -4,8 +4,8 @@
 
 #include "planner/face_location.h"
 
+#include "planner/double_means.h"
 #include "planner/free_cells.h"
-#include "planner/path_planner_algorithm.h"
 
 #include <CGAL/Arr_walk_along_line_point_location.h>
 
@@ -76,8 +76,8 @@ std::vector<Face_const_handle> faces_holding(const Arrangement_2& arr,
   return faces;
 }
 
-Face_const_handle Path_planner_algorithm::locate_free_face(
-    const Arrangement_2& arr, const Point_2& p) {
+Face_const_handle locate_free_face(const Arrangement_2& arr,
+                                   const Point_2& p) {
   const Walk_point_location locator(arr);
   const auto located = locator.locate(p);
   if (const Face_const_handle* f = boost::get<Face_const_handle>(&located))
@@ -90,13 +90,13 @@ Face_const_handle Path_planner_algorithm::locate_free_face(
   return face_at_vertex(*v);
 }
 
-Face_handle Path_planner_algorithm::non_const_face(Face_const_handle f) {
+Face_handle non_const_face(Face_const_handle f) {
   // A handle is a thin wrapper of the record's address; the arrangement's
   // own conversion does no more than this cast.
   return Face_handle(const_cast<Arrangement_2::Face*>(&*f));
 }
 
-Point_2 Path_planner_algorithm::edge_midpoint(const Arrangement_2::Halfedge& h) {
+Point_2 edge_midpoint(const Arrangement_2::Halfedge& h) {
   const double xs = CGAL::to_double(h.source()->point().x());
   const double ys = CGAL::to_double(h.source()->point().y());
   const double xt = CGAL::to_double(h.target()->point().x());
@@ -104,7 +104,7 @@ Point_2 Path_planner_algorithm::edge_midpoint(const Arrangement_2::Halfedge& h) 
   return exact_point((xs + xt) / 2.0, (ys + yt) / 2.0);
 }
 
-Point_2 Path_planner_algorithm::face_centroid(const Arrangement_2::Face& f) {
+Point_2 face_centroid(const Arrangement_2::Face& f) {
   double sx = 0;
   double sy = 0;
   int n = 0;

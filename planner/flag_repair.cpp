@@ -15,7 +15,8 @@
 
 #include "planner/batched_location.h"
 #include "planner/cell_interior.h"
-#include "planner/path_planner_algorithm.h"
+#include "planner/double_means.h"
+#include "planner/face_location.h"
 
 #include <vector>
 
@@ -36,7 +37,7 @@ bool flag_at(const Arrangement_2& undecomposed, const Point_2& p,
              const Located_feature& located) {
   if (const Face_const_handle* f = boost::get<Face_const_handle>(&located))
     return (*f)->contained();
-  return Path_planner_algorithm::locate_free_face(undecomposed, p)->contained();
+  return locate_free_face(undecomposed, p)->contained();
 }
 
 // The flags of the faces of `undecomposed` that hold `points`, in their
@@ -64,7 +65,7 @@ void repair_wall_flags(Arrangement_2& /*arr*/,
   std::vector<Point_2> far_off_points;
   std::size_t i = 0;
   for (const Halfedge_handle& wall : walls) {
-    const Point_2 middle = Path_planner_algorithm::edge_midpoint(*wall);
+    const Point_2 middle = edge_midpoint(*wall);
     if (on_wall(middle, wall) || strictly_inside_cell(middle, wall->face())) {
       flags[i] = wall->face()->contained();
     } else if (strictly_inside_cell(middle, wall->twin()->face())) {

@@ -10,7 +10,7 @@
 #include "planner/batched_location.h"
 #include "planner/cell_interior.h"
 #include "planner/disjoint_sets.h"
-#include "planner/path_planner_algorithm.h"
+#include "planner/double_means.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ Disjoint_sets wall_groups(const Arrangement_2& arr,
 // vertex mean.
 Point_2 inner_point(Face_const_handle f) {
   if (f->number_of_inner_ccbs() == 0) {
-    const Point_2 mean = Path_planner_algorithm::face_centroid(*f);
+    const Point_2 mean = face_centroid(*f);
     if (strictly_inside_cell(mean, f)) return mean;
   }
   return exact_vertex_mean(f);

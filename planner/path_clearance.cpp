@@ -72,13 +72,18 @@ private:
 }  // namespace
 
 bool path_in_free_cells(Arrangement_2& arr, const Free_cells& cells,
-                        const std::vector<Point_2>& path) {
+                        const std::vector<Point_2>& path,
+                        std::size_t* failed_leg) {
   if (path.empty()) return true;
+  std::size_t ignored;
+  std::size_t& failed = failed_leg != nullptr ? *failed_leg : ignored;
+  failed = 0;
   const Path_point_location located(arr);
   // A leg's ends lie in the closure of the cells its pieces lie in; a point
   // alone, or a leg of no length, is located.
   if (path.size() == 1) return in_closed_cell(located.locate(path[0]), cells);
   for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+    failed = i;
     if (path[i] == path[i + 1]) {
       if (!in_closed_cell(located.locate(path[i]), cells)) return false;
       continue;

@@ -1,34 +1,27 @@
 #ifndef GLIDE_PLANNER_PATH_PLANNER_ALGORITHM_H
 #define GLIDE_PLANNER_PATH_PLANNER_ALGORITHM_H
 
-// The planning core: the planner object that Sologlide runs, the operations
-// of its steps (which use no object state, so that Duoglide calls them on
-// values of its own), and the roadmap's weight map. Each is defined in the
-// file of its step: the object's run in path_planner_algorithm.cpp, the
-// decomposition in vertical_decomposition.cpp, the face location, midpoints
-// and centroids in face_location.cpp, the path search and the weight map in
-// roadmap_path.cpp, the free regions in room_walls.cpp.
+// The planning core: the planner object that Sologlide runs, and the
+// operations of its steps, which use no object state, so that Duoglide and
+// the tests call them on values of their own. Each step has a header of its
+// own (vertical_decomposition.h, face_location.h, double_means.h,
+// roadmap_path.h, room_walls.h), which the step files include; the static
+// members here forward to those functions under the planner's name. The
+// object's run is defined in path_planner_algorithm.cpp.
 
+#include "planner/double_means.h"
+#include "planner/face_location.h"
 #include "planner/free_cells.h"
 #include "planner/problem_info.h"
 #include "planner/problem_input.h"
+#include "planner/roadmap_path.h"
+#include "planner/room_walls.h"
 #include "planner/types.h"
-
-#include <boost/optional.hpp>
-#include <boost/property_map/property_map.hpp>
-#include <boost/variant.hpp>
+#include "planner/vertical_decomposition.h"
 
 #include <iostream>
 #include <set>
 #include <vector>
-
-// What the vertical ray from a vertex meets first, as CGAL::decompose
-// reports it: a vertex, the interior of an edge (its right-to-left halfedge),
-// the unbounded face, or nothing (a vertical edge joins the two vertices).
-typedef boost::variant<Vertex_const_handle, Halfedge_const_handle,
-                       Face_const_handle>
-    Decomposition_object;
-typedef boost::optional<Decomposition_object> Decomposition_feature;
 
 class Path_planner_algorithm {
 public:
@@ -41,62 +34,39 @@ public:
   // standard output.
   Problem_info run();
 
-  // Vertical walls up and down from every vertex to the nearest edge or
-  // vertex. Every wall's two halfedges go into `walls`, which is emptied
-  // first.
+  // The steps' operations, as vertical_decomposition.h, face_location.h,
+  // double_means.h and roadmap_path.h describe them.
   static void add_vertical_decomposition(Arrangement_2& arr,
-                                         std::set<Halfedge_handle>& walls);
-  // One wall from `v` to `feature`; the null handle when none is added.
-  // The plain form that the planner's faster insert_walls is checked against.
-  static Halfedge_handle add_vertical_segment(Arrangement_2& arr,
-                                              Vertex_handle v,
-                                              const Decomposition_feature& feature);
-
-  // The face that holds `p`; on an edge, the free side if there is one; on a
-  // vertex with incident edges, a free incident face if there is one.
+                                         std::set<Halfedge_handle>& walls) {
+    ::add_vertical_decomposition(arr, walls);
+  }
+  static Halfedge_handle add_vertical_segment(
+      Arrangement_2& arr, Vertex_handle v, const Decomposition_feature& feature) {
+    return ::add_vertical_segment(arr, v, feature);
+  }
   static Face_const_handle locate_free_face(const Arrangement_2& arr,
-                                            const Point_2& p);
-  static Face_handle non_const_face(Face_const_handle f);
-  // Midpoint and vertex mean, computed in doubles and made exact again.
-  static Point_2 edge_midpoint(const Arrangement_2::Halfedge& h);
-  static Point_2 face_centroid(const Arrangement_2::Face& f);
-
-  // Shortest roadmap path from s to t over the free bounded faces of a
-  // decomposed arrangement: empty (after "Source or target are not in free
-  // space!" on `messages`) when s or t is in none of the free cells that
-  // `cells` holds, the single point s when t cannot be reached, else
-  // s, ..., t. A point on an edge or vertex lies in every cell around it:
-  // when the cells that the location picks for s and t are not joined, any
-  // cell of s joined to any cell of t gives the path.
+                                            const Point_2& p) {
+    return ::locate_free_face(arr, p);
+  }
+  static Face_handle non_const_face(Face_const_handle f) {
+    return ::non_const_face(f);
+  }
+  static Point_2 edge_midpoint(const Arrangement_2::Halfedge& h) {
+    return ::edge_midpoint(h);
+  }
+  static Point_2 face_centroid(const Arrangement_2::Face& f) {
+    return ::face_centroid(f);
+  }
   static std::vector<Point_2> find_path(Arrangement_2& arr, const Point_2& s,
                                         const Point_2& t,
                                         std::ostream& messages = std::cout,
-                                        const Free_cells& cells = Free_cells());
+                                        const Free_cells& cells = Free_cells()) {
+    return ::find_path(arr, s, t, messages, cells);
+  }
 
 private:
   Problem_info info;
   const Problem_input* input;
 };
-
-// The weight of a roadmap edge: its Euclidean length in doubles.
-// The plain form: the search weighs edges with the faster Cached_edge_length
-// (roadmap_path.cpp), which gives the same lengths.
-class Edge_length {
-public:
-  typedef Halfedge_handle key_type;
-  typedef double value_type;
-  typedef double reference;
-  typedef boost::readable_property_map_tag category;
-
-  double operator()(Halfedge_handle e) const;
-};
-
-double get(Edge_length length, Halfedge_handle e);
-
-// Sweeps the reflected robot along every room edge, unites the swept walls
-// and appends the holes of that union in which the robot stands inside the
-// room: the free regions.
-void add_room_walls(const Polygon_2& reflected_robot, const Polygon_2& room,
-                    std::vector<Polygon_2>& free_regions);
 
 #endif

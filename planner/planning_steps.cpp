@@ -1,9 +1,11 @@
 // Steps 1 to 7 of a planning run on separate values: the one implementation
 // that both programs plan through.
 
-#include "planner/path_planner_algorithm.h"
 #include "planner/planning_steps.h"
+
+#include "planner/roadmap_path.h"
 #include "planner/stopwatch.h"
+#include "planner/vertical_decomposition.h"
 
 void plan_steps(const Polygon_2& robot, const std::vector<Polygon_2>& obstacles,
                 const Polygon_2& room, const Point_2& source,
@@ -22,7 +24,7 @@ void plan_steps(const Polygon_2& robot, const std::vector<Polygon_2>& obstacles,
   out.undecomposed = out.arrangement;
 
   std::set<Halfedge_handle> walls;
-  Path_planner_algorithm::add_vertical_decomposition(out.arrangement, walls);
+  add_vertical_decomposition(out.arrangement, walls);
   out.wall_count = walls.size() / 2;  // both halfedges of each wall
   out.seconds.decomposition = watch.lap();
   repair_wall_flags(out.arrangement, walls, out.undecomposed);
@@ -37,7 +39,6 @@ void plan_steps(const Polygon_2& robot, const std::vector<Polygon_2>& obstacles,
     out.cells = Free_cells::enclosed(out.arrangement, walls);
   out.seconds.outside = watch.lap();
 
-  out.path = Path_planner_algorithm::find_path(out.arrangement, source, target,
-                                               messages, out.cells);
+  out.path = find_path(out.arrangement, source, target, messages, out.cells);
   out.seconds.path = watch.lap();
 }

@@ -7,9 +7,9 @@
 // declared in the header of the file that defines it: the reflected robot
 // and the C-obstacles in configuration_space.h, the arrangement in
 // arrangement_build.h, the flags beside the walls in flag_repair.h, the
-// free cells in free_cells.h, the swept walls in room_walls.h; the free
-// regions (add_room_walls), the decomposition and the path search in
-// path_planner_algorithm.h.
+// free cells in free_cells.h, the swept walls and the free regions in
+// room_walls.h, the decomposition in vertical_decomposition.h and the path
+// search in roadmap_path.h.
 
 #include "planner/arrangement_build.h"
 #include "planner/configuration_space.h"

@@ -39,28 +39,36 @@ Problem_input Problem_reader::read() const {
   return read(report);
 }
 
-Problem_input Problem_reader::read(Read_report& report) const {
-  report = Read_report();
-  Problem_input input;
+bool open_problem_file(const std::string& file_name, std::ifstream& in,
+                       Read_report& report) {
+  report.opened = false;
+  report.error = 0;
   std::error_code ignored;
-  // A directory opens as a stream but cannot be read.
   if (std::filesystem::is_directory(file_name, ignored)) {
     report.error = EISDIR;
-    return input;
+    return false;
   }
   errno = 0;
-  std::ifstream in(file_name.c_str());
+  in.open(file_name.c_str());
   if (!in.is_open()) {
     report.error = errno;
-    return input;
+    return false;
   }
   in.peek();
   if (in.bad()) {
     report.error = errno;
-    return input;
+    in.close();
+    return false;
   }
   report.opened = true;
-  input = read_problem(in, report);
+  return true;
+}
+
+Problem_input Problem_reader::read(Read_report& report) const {
+  report = Read_report();
+  std::ifstream in;
+  if (!open_problem_file(file_name, in, report)) return Problem_input();
+  Problem_input input = read_problem(in, report);
   if (in.bad()) {
     report.opened = false;
     return Problem_input();

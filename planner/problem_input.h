@@ -3,6 +3,7 @@
 
 #include "planner/kernel.h"
 
+#include <fstream>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -60,6 +61,13 @@ struct Read_report {
   // or that the file cannot be opened, with the system's reason.
   std::string message(const std::string& source_name) const;
 };
+
+// Opens the problem file `file_name` for reading into `in`, as both
+// programs do: a directory, which opens as a stream that cannot be read, and
+// a file whose first read fails count as not opened. Sets `report.opened`,
+// and `report.error` to the system's reason when it gives one.
+bool open_problem_file(const std::string& file_name, std::ifstream& in,
+                       Read_report& report);
 
 // Reads problem files in the exact text format: counts as int, numbers as
 // exact rationals.

@@ -21,7 +21,39 @@ const long max_exponent = 100000;
 bool is_space(int c) { return c != EOF && std::isspace(c); }
 bool is_digit(int c) { return c != EOF && std::isdigit(c); }
 
-std::string in_quotes(const std::string& token) { return "\"" + token + "\""; }
+// The UTF-8 byte-order mark that some editors put at the start of a file;
+// shown as it is, it is invisible, and a message about it reads as one
+// about the text after it.
+const std::string byte_order_mark = "\xEF\xBB\xBF";
+
+// The token between quotes, with every control byte (a NUL, say) written
+// as \xHH, so that the message shows it and stays one line of text.
+std::string in_quotes(const std::string& token) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string shown = "\"";
+  for (const char c : token) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      shown += "\\x";
+      shown += hex[byte >> 4];
+      shown += hex[byte & 0xF];
+    } else {
+      shown += c;
+    }
+  }
+  return shown + "\"";
+}
+
+// What a message says it found where a number should start: the token in
+// quotes, or a byte-order mark named as such, with what follows it.
+std::string found_token(const std::string& token) {
+  if (token.compare(0, byte_order_mark.size(), byte_order_mark) != 0)
+    return in_quotes(token);
+  const std::string rest = token.substr(byte_order_mark.size());
+  return "a UTF-8 byte-order mark" +
+         (rest.empty() ? std::string() : " before " + in_quotes(rest)) +
+         " (save the text without it)";
+}
 
 }  // namespace
 
@@ -115,7 +147,7 @@ bool Problem_text::read_count(int& n, const std::string& item) {
   }
   if (!is_digit(peek())) {
     fail_with(item, "expected a whole number, found " +
-                        in_quotes(text + rest_of_token()),
+                        found_token(text + rest_of_token()),
               line, column);
     return false;
   }
@@ -142,7 +174,7 @@ bool Problem_text::read_count(int& n, const std::string& item) {
   if (peek() != EOF && !is_space(peek())) {
     const int l = line_, c = column_;
     fail_with(item, "expected a whole number, found " +
-                        in_quotes(text + rest_of_token()),
+                        found_token(text + rest_of_token()),
               l, c);
     // The count itself was read, as the standard input of an int does.
   }
@@ -181,7 +213,7 @@ bool Problem_text::read_exact_number(Number_type& x, const std::string& item) {
     point = true;
     while (is_digit(peek())) fraction += static_cast<char>(get());
     if (whole.empty() && fraction.empty()) {
-      fail_with(item, "expected a number, found " + in_quotes("." + rest_of_token()),
+      fail_with(item, "expected a number, found " + found_token("." + rest_of_token()),
                 line, column);
       return false;
     }
@@ -208,7 +240,7 @@ bool Problem_text::read_exact_number(Number_type& x, const std::string& item) {
       if (e.size() == 2 && e[1] == '-') exponent = -exponent;
     }
   } else if (whole.empty()) {
-    fail_with(item, "expected a number, found " + in_quotes(sign + rest_of_token()),
+    fail_with(item, "expected a number, found " + found_token(sign + rest_of_token()),
               line, column);
     return false;
   }
@@ -249,7 +281,7 @@ bool Problem_text::read_double_number(Number_type& x, const std::string& item) {
     }
   }
   if (digits == 0) {
-    fail_with(item, "expected a number, found " + in_quotes(text + rest_of_token()),
+    fail_with(item, "expected a number, found " + found_token(text + rest_of_token()),
               line, column);
     return false;
   }

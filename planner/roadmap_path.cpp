@@ -2,9 +2,10 @@
 // joined through the midpoints of the edges that two free cells share), its
 // shortest path by Dijkstra's algorithm, and the path from s to t along it.
 
+#include "planner/roadmap_path.h"
+
 #include "planner/face_location.h"
 #include "planner/free_cells.h"
-#include "planner/path_planner_algorithm.h"
 #include "planner/roadmap_points.h"
 
 #include <CGAL/Arr_face_index_map.h>
@@ -264,13 +265,13 @@ std::vector<Face_handle> cells_holding(const Arrangement_2& arr,
   std::vector<Face_handle> result;
   for (const Face_const_handle& f : faces_holding(arr, p))
     if (cells.holds(f))
-      result.push_back(Path_planner_algorithm::non_const_face(f));
+      result.push_back(non_const_face(f));
   return result;
 }
 
 }  // namespace
 
-std::vector<Point_2> Path_planner_algorithm::find_path(Arrangement_2& arr,
+std::vector<Point_2> find_path(Arrangement_2& arr,
                                                        const Point_2& s,
                                                        const Point_2& t,
                                                        std::ostream& messages,

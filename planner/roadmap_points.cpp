@@ -4,7 +4,7 @@
 #include "planner/roadmap_points.h"
 
 #include "planner/cell_interior.h"
-#include "planner/path_planner_algorithm.h"
+#include "planner/double_means.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,7 +107,7 @@ bool double_inside_cell(Face_const_handle f, const Point_2& mean,
 }  // namespace
 
 Point_2 cell_point(Face_const_handle f) {
-  const Point_2 mean = Path_planner_algorithm::face_centroid(*f);
+  const Point_2 mean = face_centroid(*f);
   if (strictly_inside_cell(mean, f)) return mean;
   const Point_2 exact = exact_vertex_mean(f);
   Point_2 inside;
@@ -118,7 +118,7 @@ Point_2 cell_point(Face_const_handle f) {
 Point_2 shared_edge_point(Halfedge_const_handle h,
                           const std::vector<Point_2>& from_face,
                           const std::vector<Point_2>& from_twin_face) {
-  const Point_2 middle = Path_planner_algorithm::edge_midpoint(*h);
+  const Point_2 middle = edge_midpoint(*h);
   if (joins_through_edge(middle, h, from_face, from_twin_face)) return middle;
   const Point_2 exact = CGAL::midpoint(h->source()->point(), h->target()->point());
   // On an edge along an axis, a double of the one coordinate that varies.

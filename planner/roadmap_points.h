@@ -5,8 +5,8 @@
 // cell, one strictly inside each edge that two free cells share, so that
 // every piece of the roadmap runs inside the two cells it joins.
 //
-// Each is first computed in doubles (Path_planner_algorithm::face_centroid
-// and edge_midpoint): short numbers, and in Duoglide's path text exactly the
+// Each is first computed in doubles (face_centroid and edge_midpoint,
+// double_means.h): short numbers, and in Duoglide's path text exactly the
 // point planned. Rounding can put that point outside its cell, or a
 // midpoint off its edge and beyond the cells it joins, where a cell is only
 // a few doubles wide; then another double is looked for near the exact

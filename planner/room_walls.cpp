@@ -4,7 +4,6 @@
 
 #include "planner/batched_location.h"
 #include "planner/convex_partition.h"
-#include "planner/path_planner_algorithm.h"
 #include "planner/polygon_interior.h"
 #include "planner/room_walls.h"
 

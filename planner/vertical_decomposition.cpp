@@ -16,7 +16,7 @@
 // order through the same halfedges, and wall_insertion.h says why the
 // walls leave the same starts.
 
-#include "planner/path_planner_algorithm.h"
+#include "planner/vertical_decomposition.h"
 #include "planner/wall_insertion.h"
 
 #include <CGAL/Arr_vertical_decomposition_2.h>
@@ -110,8 +110,8 @@ void add_wall_end(Arrangement_2& arr, Vertex_handle v,
 
 }  // namespace
 
-void Path_planner_algorithm::add_vertical_decomposition(
-    Arrangement_2& arr, std::set<Halfedge_handle>& walls) {
+void add_vertical_decomposition(Arrangement_2& arr,
+                                std::set<Halfedge_handle>& walls) {
   std::list<Decomposition_entry> entries;
   CGAL::decompose(arr, std::back_inserter(entries));
   walls.clear();
@@ -144,8 +144,8 @@ void Path_planner_algorithm::add_vertical_decomposition(
   }
 }
 
-Halfedge_handle Path_planner_algorithm::add_vertical_segment(
-    Arrangement_2& arr, Vertex_handle v, const Decomposition_feature& feature) {
+Halfedge_handle add_vertical_segment(Arrangement_2& arr, Vertex_handle v,
+                                     const Decomposition_feature& feature) {
   const Vertex_handle end = wall_end(arr, v, feature);
   if (end == Vertex_handle() || end == v) return Halfedge_handle();
   return arr.insert_at_vertices(Arr_segment_2(v->point(), end->point()), v,

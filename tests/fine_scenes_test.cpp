@@ -11,6 +11,7 @@
 #include "planner/path_clearance.h"
 #include "planner/path_planner_algorithm.h"
 #include "planner/planning_steps.h"
+#include "planner/written_path.h"
 #include "tests/support/collision_check.h"
 #include "tests/support/duoglide_reading.h"
 #include "tests/support/far_scenes.h"
@@ -30,10 +31,12 @@
 
 namespace {
 
+// The passage half a unit high at 2^52 holds no double: the refusal names
+// the point of the path where doubles give out.
 const char* const too_fine_line =
     "duoglide: the scene is finer than the path text can hold: a path "
-    "exists, but with its points written as doubles it would not clear "
-    "every obstacle\n";
+    "exists, but near (4503599627370506, 4503599627370496) no points written "
+    "as doubles keep it clear of every obstacle\n";
 
 std::string fixture(const std::string& name) {
   return std::string(GLIDE_FIXTURES) + "/" + name;
@@ -51,19 +54,26 @@ void plan(const Problem_input& p, Planning_steps& steps) {
              p.get_target(), messages, steps);
 }
 
-// What Duoglide does with a planned path of two points or more: writes it
-// when its written points stay in the free cells, else refuses it.
+// What Duoglide does with a planned path of two points or more: writes the
+// exact source and target and doubles between them that keep every leg
+// clear, smoothed or not, or refuses the path when no doubles do.
 struct Written {
   bool refused = false;
-  std::vector<Point_2> points;  // as the text reads back, when written
+  std::vector<Point_2> points;           // when written
+  std::vector<Point_2> smoothed_points;  // the same, smoothed
 };
 
 Written write_as_duoglide(Planning_steps& steps,
-                          const std::vector<Point_2>& path) {
+                          const std::vector<Point_2>& path, unsigned seed) {
   Written w;
-  const std::vector<Point_2> points = duoglide::written_points(path);
-  w.refused = !path_in_free_cells(steps.arrangement, steps.cells, points);
-  if (!w.refused) w.points = points;
+  const Written_path written =
+      written_path(steps.arrangement, steps.cells, path);
+  w.refused = !written.clear;
+  if (w.refused) return w;
+  w.points = written.points;
+  w.smoothed_points = written.points;
+  CGAL::Random random(seed);
+  duoglide::smooth_path(w.smoothed_points, steps.undecomposed, random);
   return w;
 }
 
@@ -95,20 +105,15 @@ void check_answers(const Problem_input& problem, unsigned seed, Tally& tally) {
   EXPECT_EQ(link_name(link), link_name(Free_space_link::joined));
   EXPECT_EQ(find_path_collision(problem, path), "") << "the planned path";
 
-  std::vector<Point_2> smoothed = path;
-  CGAL::Random random(seed);
-  duoglide::smooth_path(smoothed, steps.undecomposed, random);
-  const std::vector<Point_2>& smoothed_path = smoothed;
-  for (const std::vector<Point_2>* p : {&path, &smoothed_path}) {
-    const Written w = write_as_duoglide(steps, *p);
-    if (w.refused) {
-      ++tally.refused;
-      continue;
-    }
-    ++tally.written;
-    EXPECT_EQ(find_path_collision(problem, w.points), "")
-        << (p == &path ? "the written path" : "the written smoothed path");
+  const Written w = write_as_duoglide(steps, path, seed);
+  if (w.refused) {
+    ++tally.refused;
+    return;
   }
+  ++tally.written;
+  EXPECT_EQ(find_path_collision(problem, w.points), "") << "the written path";
+  EXPECT_EQ(find_path_collision(problem, w.smoothed_points), "")
+      << "the written smoothed path";
 }
 
 // ---- The fixtures ------------------------------------------------------------
@@ -147,7 +152,7 @@ TEST(FineScenes, FixturesGiveTheTrueAnswerAndClearPaths) {
       if (!c.has_path) continue;
       EXPECT_EQ(find_path_collision(*problem, steps.path), "");
       if (problem != &doubles) continue;
-      const Written w = write_as_duoglide(steps, steps.path);
+      const Written w = write_as_duoglide(steps, steps.path, 1);
       EXPECT_EQ(!w.refused, c.written);
       if (!w.refused) {
         EXPECT_EQ(find_path_collision(*problem, w.points), "");
@@ -302,6 +307,9 @@ TEST(FineScenes, ProgramsOnTheFixtures) {
     ASSERT_GE(path.size(), 2u);
     EXPECT_EQ(path.front(), duoglide::written_points({problem.get_source()})[0]);
     EXPECT_EQ(path.back(), duoglide::written_points({problem.get_target()})[0]);
+    // The legs clear from the problem's own source and target.
+    path.front() = problem.get_source();
+    path.back() = problem.get_target();
     EXPECT_EQ(find_path_collision(problem, path), "") << run.out();
   }
 
@@ -329,7 +337,8 @@ TEST(FineScenes, ProgramsOnTheFixtures) {
   Xvfb_screen screen(dir.path());
   if (screen.display().empty())
     GTEST_SKIP() << "no Xvfb: Sologlide's windows on the paths not shown";
-  for (const char* file : {"far_door.txt", "half_unit_passage.txt"}) {
+  for (const char* file :
+       {"far_door.txt", "half_unit_passage.txt", "slanted_touch.txt"}) {
     SCOPED_TRACE(file);
     Started_program run({sologlide, "-I", fixture(file)}, screen.display(),
                         dir.path());

@@ -80,8 +80,11 @@ const unsigned window_seeds = 16;
 
 TEST(FloorPlanPrograms, DuoglidePlansEveryFloorPlanWithAStaircaseRobot) {
   const std::string duoglide = programs_dir() + "/duoglide";
-  if (programs_dir().empty() || !executable(duoglide))
-    GTEST_SKIP() << "duoglide is not built (GLIDE_BIN names its directory)";
+  if (programs_dir().empty())
+    GTEST_SKIP() << "GLIDE_BIN does not name the programs' directory";
+  // Under ctest GLIDE_BIN is set: a program that is not there is a fault.
+  ASSERT_TRUE(executable(duoglide))
+      << "duoglide is not built in " << programs_dir();
   Temporary_directory dir;
   ASSERT_FALSE(dir.path().empty());
   int paths = 0;
@@ -115,8 +118,13 @@ TEST(FloorPlanPrograms, DuoglidePlansEveryFloorPlanWithAStaircaseRobot) {
 TEST(FloorPlanPrograms, BothWindowsShowEveryFloorPlanWithAStaircaseRobot) {
   const std::string sologlide = programs_dir() + "/sologlide";
   const std::string duoglide = programs_dir() + "/duoglide";
-  if (programs_dir().empty() || !executable(sologlide) || !executable(duoglide))
-    GTEST_SKIP() << "the programs are not built (GLIDE_BIN names their directory)";
+  if (programs_dir().empty())
+    GTEST_SKIP() << "GLIDE_BIN does not name the programs' directory";
+  // Under ctest GLIDE_BIN is set: a program that is not there is a fault.
+  ASSERT_TRUE(executable(sologlide))
+      << "sologlide is not built in " << programs_dir();
+  ASSERT_TRUE(executable(duoglide))
+      << "duoglide is not built in " << programs_dir();
   Temporary_directory dir;
   ASSERT_FALSE(dir.path().empty());
   Xvfb_screen screen(dir.path());

@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -140,9 +141,12 @@ TEST(PlanSteps, RoomWithoutVerticesLeavesOnlyTheObstacleUnion) {
 
 // The run records its walls and the seconds of its steps, which the
 // benchmark shows: the walls are those a decomposition of the undecomposed
-// copy puts in, each counted once.
+// copy puts in, each counted once. Every step's time starts out negative,
+// which no clock reading gives, so a step whose time is not stored fails.
 TEST(PlanSteps, RecordsTheWallCountAndTheStepTimes) {
   Planning_steps steps;
+  const double unset = -1;
+  steps.seconds = Step_seconds{unset, unset, unset, unset, unset, unset, unset};
   std::ostringstream messages;
   plan_steps(rectangle(0, 0, 1, 1), {rectangle(4, 4, 6, 6), rectangle(2, 7, 3, 8)},
              rectangle(0, 0, 10, 10), Point_2(1, 1), Point_2(8, 8), messages,
@@ -153,9 +157,12 @@ TEST(PlanSteps, RecordsTheWallCountAndTheStepTimes) {
   EXPECT_GT(steps.wall_count, 0u);
   EXPECT_EQ(steps.wall_count * 2, walls.size());
   const Step_seconds& t = steps.seconds;
-  for (double step : {t.c_obstacles, t.free_regions, t.arrangement,
-                      t.decomposition, t.repair, t.outside, t.path})
-    EXPECT_GE(step, 0);
+  const std::pair<const char*, double> times[] = {
+      {"c_obstacles", t.c_obstacles}, {"free_regions", t.free_regions},
+      {"arrangement", t.arrangement}, {"decomposition", t.decomposition},
+      {"repair", t.repair},           {"outside", t.outside},
+      {"path", t.path}};
+  for (const auto& step : times) EXPECT_GE(step.second, 0) << step.first;
   EXPECT_GT(t.total(), 0);
 }
 

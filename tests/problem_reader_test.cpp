@@ -34,6 +34,14 @@ Problem_input read_text(const std::string& text, Read_report* report = nullptr) 
   return input;
 }
 
+// The one-line message of reading `text` from the file p.txt; empty when
+// the text has no issue.
+std::string message_of(const std::string& text) {
+  Read_report report;
+  read_text(text, &report);
+  return report.has_issue ? report.message("p.txt") : "";
+}
+
 Number_type q(const char* text) { return Number_type(std::string(text)); }
 
 const char* square_problem =
@@ -163,6 +171,57 @@ TEST(ProblemReader, UnreadableTokensAreRecordedWithTheirPlace) {
   }
 }
 
+// Bytes that a terminal does not show: a byte-order mark at the start of a
+// file is named, control bytes inside a token are written as \xHH, in the
+// exact reader and in the double reader alike.
+TEST(ProblemReader, InvisibleBytesAreNamedOrEscapedInMessages) {
+  using namespace std::string_literals;
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string rest_of_square = " 0 0 10 0 10 10 0 10\n1\n4 4 4 6 4 6 6 4 6\n"
+                                     "4 0 0 1 0 1 1 0 1\n1 1\n8 8\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"byte-order mark before the first count", bom + "4" + rest_of_square,
+       "p.txt:1:1: cannot read the room's vertex count: expected a whole "
+       "number, found a UTF-8 byte-order mark before \"4\" (save the text "
+       "without it)"},
+      {"byte-order mark alone on the first line", bom + "\n4" + rest_of_square,
+       "p.txt:1:1: cannot read the room's vertex count: expected a whole "
+       "number, found a UTF-8 byte-order mark (save the text without it)"},
+      {"NUL inside a vertex", "4 0 0 10 0 10 t\0n 0 10"s,
+       "p.txt:1:15: cannot read the room's vertex 3: expected a number, found "
+       "\"t\\x00n\""},
+      {"NUL right after a number", "4 0 0 10\0 0 10 10 0 10"s,
+       "p.txt:1:9: cannot read the room's vertex 2: unexpected \"\\x00\" "
+       "after a number"},
+      {"escape and delete bytes in a count", "4" + rest_of_square.substr(0, 21) +
+           "\x1b[2J\x7f",
+       "p.txt:2:1: cannot read the obstacle count: expected a whole number, "
+       "found \"\\x1B[2J\\x7F\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(message_of(c.text), c.message) << c.name;
+
+  // The double reader's forms: a byte-order mark before the obstacle count
+  // of a text without a room, a NUL inside a double.
+  std::istringstream without_room(bom + "1\n3 0 0 1 0 0 1\n");
+  Problem_text doubles(without_room);
+  int count = 0;
+  EXPECT_FALSE(doubles.read_count(count, "the obstacle count"));
+  EXPECT_EQ(doubles.issue().what,
+            "expected a whole number, found a UTF-8 byte-order mark before "
+            "\"1\" (save the text without it)");
+  std::istringstream nul_in_double("1.\0"s + "5 2");
+  Problem_text double_number(nul_in_double);
+  Number_type x;
+  EXPECT_TRUE(double_number.read_double_number(x, "the robot's vertex 1"));
+  EXPECT_EQ(x, 1);
+  EXPECT_EQ(double_number.issue().what,
+            "unexpected \"\\x005\" after a number");
+}
+
 TEST(ProblemReader, ZeroDenominatorIsAnIssueNotACrash) {
   Read_report report;
   read_text("3 0 0 1/0 0 0 1 0 3 0 0 1 0 0 1 0 0 1 1", &report);
@@ -242,12 +301,7 @@ TEST(ProblemReader, NegativeCountsAreIssues) {
        "p.txt:1:17: cannot read the robot's vertex count: the count \"-5\" is "
        "negative"},
   };
-  for (const Case& c : cases) {
-    Read_report report;
-    read_text(c.text, &report);
-    ASSERT_TRUE(report.has_issue) << c.text;
-    EXPECT_EQ(report.message("p.txt"), c.message);
-  }
+  for (const Case& c : cases) EXPECT_EQ(message_of(c.text), c.message) << c.text;
 }
 
 TEST(ProblemReader, TextEndingEarlyKeepsTheDefaults) {

@@ -12,7 +12,7 @@
 #include "apps/two_robot/two_robot_reader.h"
 #include "bench/problem_generator.h"
 #include "planner/input_checks.h"
-#include "planner/path_clearance.h"
+#include "planner/written_path.h"
 #include "planner/path_planner_algorithm.h"
 #include "planner/planning_steps.h"
 #include "tests/support/collision_check.h"
@@ -220,18 +220,26 @@ struct Tally {
   int refused = 0;  // paths that Duoglide would not write
 };
 
-// What Duoglide writes: each point its nearest double. Written, the path
-// must clear everything as it reads back; where those points leave the free
-// cells, Duoglide refuses it instead.
+// What Duoglide writes: the exact source and target and doubles between
+// them, chosen to clear everything; that path, and that path smoothed, must
+// clear everything with those points. Where no such choice exists,
+// Duoglide refuses the path instead.
 void check_written(const Problem_input& problem, Planning_steps& steps,
-                   const std::vector<Point_2>& path, const char* what,
-                   Tally& tally) {
-  const std::vector<Point_2> written = duoglide::written_points(path);
-  if (!path_in_free_cells(steps.arrangement, steps.cells, written)) {
+                   unsigned seed, Tally& tally) {
+  const Written_path written =
+      written_path(steps.arrangement, steps.cells, steps.path);
+  if (!written.clear) {
     ++tally.refused;
     return;
   }
-  EXPECT_EQ(find_path_collision(problem, written), "") << what;
+  EXPECT_EQ(find_path_collision(problem, written.points), "")
+      << "the written path";
+  std::vector<Point_2> smoothed = written.points;
+  CGAL::Random random(seed);
+  duoglide::smooth_path(smoothed, steps.undecomposed, random);
+  EXPECT_TRUE(is_shortening_of(smoothed, written.points));
+  EXPECT_EQ(find_path_collision(problem, smoothed), "")
+      << "the written smoothed path";
 }
 
 // Plans one problem both ways and checks every answer.
@@ -286,8 +294,7 @@ void check_problem(const Problem_input& problem, unsigned seed, Tally& tally) {
   duoglide::smooth_path(smoothed, steps.undecomposed, random);
   EXPECT_TRUE(is_shortening_of(smoothed, path));
   EXPECT_EQ(find_path_collision(problem, smoothed), "") << "the smoothed path";
-  check_written(problem, steps, path, "the written path", tally);
-  check_written(problem, steps, smoothed, "the written smoothed path", tally);
+  check_written(problem, steps, seed, tally);
 }
 
 class Randomized_plans : public ::testing::TestWithParam<Family> {};
@@ -622,13 +629,15 @@ TEST(RandomizedPrograms, FarOutScenesAnswerAsPlanned) {
         EXPECT_EQ(solo.out(), "There is no path from source to target\n");
         continue;
       }
-      const std::vector<Point_2> written = duoglide::written_points(steps.path);
-      if (!path_in_free_cells(steps.arrangement, steps.cells, written)) {
+      const Written_path written =
+          written_path(steps.arrangement, steps.cells, steps.path);
+      if (!written.clear) {
         EXPECT_EQ(duo.exit_code(), 1);
-        EXPECT_EQ(duo.err(),
-                  "duoglide: the scene is finer than the path text can hold: a "
-                  "path exists, but with its points written as doubles it "
-                  "would not clear every obstacle\n");
+        EXPECT_EQ(duo.err().rfind("duoglide: the scene is finer than the path "
+                                  "text can hold: a path exists, but near (",
+                                  0),
+                  0u)
+            << duo.err();
         EXPECT_EQ(file_text(output), "");
         continue;
       }
@@ -637,7 +646,11 @@ TEST(RandomizedPrograms, FarOutScenesAnswerAsPlanned) {
       ASSERT_TRUE(read_path_text(file_text(output), printed));
       std::vector<Point_2> path;
       for (const auto& q : printed) path.push_back(Point_2(q.first, q.second));
-      EXPECT_EQ(path, written);
+      EXPECT_EQ(path, duoglide::written_points(written.points));
+      // The ends are the problem's own: the legs clear from them.
+      ASSERT_GE(path.size(), 2u);
+      path.front() = problem.get_source();
+      path.back() = problem.get_target();
       EXPECT_EQ(find_path_collision(problem, path), "");
     }
   }

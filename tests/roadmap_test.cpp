@@ -233,28 +233,43 @@ TEST(RoadmapPathThinCell, PointsLieInTheCellAndOnItsEdgesWhereNoDoubleCan) {
 }
 
 // A cell's roadmap point: its vertex mean in doubles where that lies
-// strictly inside; else a double inside near the exact mean; else the exact
-// mean. Far out, at 1e16, the doubles lie 2 apart.
+// strictly inside; else a double inside near the exact mean (on the
+// vertical lines through the doubles next to the exact mean's x and next
+// to the middle of the cell's x-range, at the middle of the cell there);
+// else the exact mean, even where a double lies inside elsewhere in the
+// cell. Far out, at 1e16, the doubles lie 2 apart.
 TEST(RoadmapPoints, CellPointsLieStrictlyInsideAndAreDoublesWhereTheyCanBe) {
   const Number_type o(1e16);
-  auto far = [&o](int x, int y) { return Point_2(o + x, o + y); };
+  auto far = [&o](const Number_type& x, const Number_type& y) {
+    return Point_2(o + x, o + y);
+  };
   struct Case {
     const char* name;
     std::vector<Point_2> triangle;
     Point_2 expected;
+    std::vector<Point_2> doubles_inside;  // doubles inside, none of them tried
   };
   const Case cases[] = {
-      {"ordinary triangle: the double mean", {p(0, 0), p(3, 0), p(0, 3)}, p(1, 1)},
+      {"ordinary triangle: the double mean", {p(0, 0), p(3, 0), p(0, 3)}, p(1, 1), {}},
       // The double mean (334, 2) lies below the bottom edge, which rises
       // by 0.006 a unit; the double 332 below the exact mean's x, 333.33,
       // crosses the cell from 1.992 to 4.664, and there (332, 2) lies
       // inside.
       {"long sliver far out: another double",
-       {far(0, 0), far(1000, 6), far(0, 4)}, far(332, 2)},
+       {far(0, 0), far(1000, 6), far(0, 4)}, far(332, 2), {}},
       // No double lies inside: the exact vertex mean.
       {"sliver far out without a double inside",
        {far(0, 0), far(8, 0), far(8, 2)},
-       Point_2(o + Number_type(16, 3), o + Number_type(2, 3))},
+       Point_2(o + Number_type(16, 3), o + Number_type(2, 3)), {}},
+      // A slanted sliver that crosses y = o + 2 near x = o + 300 only: on
+      // the lines x = o + 330 to o + 336 and o + 498 to o + 502 it lies
+      // between o + 2 and o + 4, so it gets its exact mean, though it holds
+      // the double (o + 300, o + 2).
+      {"slanted sliver far out holding a double that is not tried",
+       {far(0, Number_type(-11, 10)), far(1000, Number_type(89, 10)),
+        far(0, Number_type(-95, 100))},
+       far(Number_type(1000, 3), Number_type(137, 60)),
+       {far(300, 2)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -267,6 +282,10 @@ TEST(RoadmapPoints, CellPointsLieStrictlyInsideAndAreDoublesWhereTheyCanBe) {
     const Point_2 point = cell_point(cell);
     EXPECT_EQ(point, c.expected) << describe({point});
     EXPECT_TRUE(strictly_inside_cell(point, cell));
+    for (const Point_2& d : c.doubles_inside) {
+      EXPECT_EQ(Point_2(CGAL::to_double(d.x()), CGAL::to_double(d.y())), d);
+      EXPECT_TRUE(strictly_inside_cell(d, cell)) << describe({d});
+    }
     // Only the ordinary triangle's double mean lies inside.
     EXPECT_EQ(strictly_inside_cell(Planner::face_centroid(*cell), cell),
               &c == &cases[0]);

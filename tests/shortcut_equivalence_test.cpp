@@ -24,7 +24,9 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -416,14 +418,28 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ShortcutEquivalence,
 
 // ---- The box tree on its own ---------------------------------------------
 
+// A tree is built whole, from lists or from contents gathered one by one:
+// none exists before it is built, so none can answer "touches nothing"
+// because its nodes are missing.
+static_assert(!std::is_default_constructible<duoglide::Contact_tree>::value,
+              "a box tree is built in its constructor");
+static_assert(!std::is_convertible<duoglide::Contact_tree::Contents,
+                                   duoglide::Contact_tree>::value,
+              "a box tree is built from its contents only on purpose");
+
 // Isolated points, segments that share ends, a vertical and a horizontal
-// one, and a tree deep enough to have inner nodes.
+// one, and a tree deep enough to have inner nodes; built from lists and
+// from contents gathered one by one, in another order.
 TEST(ContactTree, TouchesExactlyTheClosedSegmentsAndPoints) {
   std::vector<Segment_2> edges{seg(0, 0, 4, 0), seg(4, 0, 4, 4), seg(4, 4, 0, 0)};
   for (int k = 0; k < 40; ++k) edges.push_back(seg(10 + k, 0, 10 + k, 1));
   const std::vector<Point_2> points{pt(-3, -3), Point_2(Number_type(1, 3), 7)};
-  const duoglide::Contact_tree tree(edges, points);
-  EXPECT_EQ(tree.size(), 45u);
+  const duoglide::Contact_tree from_lists(edges, points);
+  duoglide::Contact_tree::Contents contents;
+  for (const Point_2& a : points) contents.add_point(a);
+  for (auto e = edges.rbegin(); e != edges.rend(); ++e)
+    contents.add_segment(e->source(), e->target());
+  const duoglide::Contact_tree gathered(std::move(contents));
   struct Case {
     const char* name;
     Point_2 p, q;
@@ -450,12 +466,18 @@ TEST(ContactTree, TouchesExactlyTheClosedSegmentsAndPoints) {
       {"a point on a post", pt(20, 0.5), pt(20, 0.5), true},
       {"a point between the posts", pt(20.5, 0.5), pt(20.5, 0.5), false},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(tree.touches(c.p, c.q), c.touches) << c.name;
-    EXPECT_EQ(tree.touches(c.q, c.p), c.touches) << c.name;
+  for (const duoglide::Contact_tree* tree : {&from_lists, &gathered}) {
+    SCOPED_TRACE(tree == &from_lists ? "from lists" : "gathered");
+    EXPECT_EQ(tree->size(), 45u);
+    for (const Case& c : cases) {
+      EXPECT_EQ(tree->touches(c.p, c.q), c.touches) << c.name;
+      EXPECT_EQ(tree->touches(c.q, c.p), c.touches) << c.name;
+    }
   }
   const duoglide::Contact_tree empty({}, {});
   EXPECT_FALSE(empty.touches(pt(0, 0), pt(1, 1)));
+  const duoglide::Contact_tree nothing_gathered{duoglide::Contact_tree::Contents()};
+  EXPECT_FALSE(nothing_gathered.touches(pt(0, 0), pt(1, 1)));
 }
 
 // Coordinates that doubles do not hold: the filters must not drop a

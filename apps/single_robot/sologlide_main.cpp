@@ -3,6 +3,7 @@
 
 #include "apps/common/command_line.h"
 #include "apps/common/library_failure.h"
+#include "apps/common/out_of_memory.h"
 #include "planner/input_checks.h"
 #include "planner/path_planner_algorithm.h"
 #include "planner/problem_info.h"
@@ -13,6 +14,7 @@
 #include <boost/program_options.hpp>
 
 #include <iostream>
+#include <new>
 #include <string>
 
 namespace po = boost::program_options;
@@ -36,8 +38,11 @@ void print_help(const po::options_description& options) {
 }
 
 // Reads, checks and plans the problem in `file_name`, then shows the result;
-// returns only when there is nothing to show.
-int plan_and_show(const std::string& file_name, int argc, char** argv) {
+// returns only when there is nothing to show. `doing` names the step under
+// way, for a report of exhausted memory.
+int plan_and_show(const std::string& file_name, int argc, char** argv,
+                  const char*& doing) {
+  doing = "reading the problem";
   Problem_reader reader(file_name);
   Read_report report;
   Problem_input problem = reader.read(report);
@@ -54,10 +59,12 @@ int plan_and_show(const std::string& file_name, int argc, char** argv) {
     return 1;
   }
 
+  doing = "planning";
   Path_planner_algorithm planner(&problem);
   Problem_info result = planner.run();
   if (result.get_input() == nullptr) return 1;
 
+  doing = "showing the window";
   Path_viewer viewer(result);
   viewer.run(argc, argv);
   return 0;
@@ -66,6 +73,7 @@ int plan_and_show(const std::string& file_name, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  throw_on_exhausted_number_memory();
   po::options_description options("Allowed options");
   options.add_options()
       ("help", "produce help message")
@@ -85,12 +93,18 @@ int main(int argc, char** argv) {
   }
 
   // The input checks keep refused geometry away from the library; this is
-  // the last guard should a check of the library fail all the same.
+  // the last guard should a check of the library fail all the same, or
+  // memory run out.
+  const char* doing = "starting";
   try {
-    return plan_and_show(vm["input-file"].as<std::string>(), argc, argv);
+    return plan_and_show(vm["input-file"].as<std::string>(), argc, argv,
+                         doing);
   } catch (const CGAL::Failure_exception& e) {
     std::cerr << program << ": internal error: "
               << describe_library_failure(e) << std::endl;
+    return 2;
+  } catch (const std::bad_alloc&) {
+    std::cerr << program << ": out of memory while " << doing << std::endl;
     return 2;
   }
 }

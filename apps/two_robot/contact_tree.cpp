@@ -64,20 +64,12 @@ bool segment_has_point(const Point_2& p, const Point_2& q, const Point_2& a) {
 
 }  // namespace
 
-Contact_tree::Contact_tree(const std::vector<Segment_2>& edges,
-                           const std::vector<Point_2>& points) {
-  reserve(edges.size() + points.size());
-  for (const Segment_2& e : edges) add_segment(e.source(), e.target());
-  for (const Point_2& a : points) add_point(a);
-  build();
+Contact_tree::Contents::Contents(std::size_t expected_count) {
+  items.reserve(expected_count);
+  entries.reserve(expected_count);
 }
 
-void Contact_tree::reserve(std::size_t count) {
-  items.reserve(count);
-  entries.reserve(count);
-}
-
-void Contact_tree::add_segment(const Point_2& a, const Point_2& b) {
+void Contact_tree::Contents::add_segment(const Point_2& a, const Point_2& b) {
   Item item;
   item.a = a;
   item.b = b;
@@ -92,6 +84,27 @@ void Contact_tree::add_segment(const Point_2& a, const Point_2& b) {
   entries.push_back(Entry{box, items.size()});
   items.push_back(std::move(item));
 }
+
+Contact_tree::Contact_tree(Contents contents)
+    : items(std::move(contents.items)), entries(std::move(contents.entries)) {
+  build();
+}
+
+namespace {
+
+Contact_tree::Contents contents_of(const std::vector<Segment_2>& edges,
+                                   const std::vector<Point_2>& points) {
+  Contact_tree::Contents contents(edges.size() + points.size());
+  for (const Segment_2& e : edges) contents.add_segment(e.source(), e.target());
+  for (const Point_2& a : points) contents.add_point(a);
+  return contents;
+}
+
+}  // namespace
+
+Contact_tree::Contact_tree(const std::vector<Segment_2>& edges,
+                           const std::vector<Point_2>& points)
+    : Contact_tree(contents_of(edges, points)) {}
 
 void Contact_tree::build() {
   nodes.clear();

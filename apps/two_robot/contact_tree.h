@@ -21,27 +21,6 @@
 namespace duoglide {
 
 class Contact_tree {
-public:
-  // The closed segments `edges` (each of two distinct points) and the
-  // points `points`.
-  Contact_tree(const std::vector<Segment_2>& edges,
-               const std::vector<Point_2>& points);
-
-  // Or one by one: `reserve`, then `add_segment` and `add_point`, then
-  // `build` once before the first query.
-  Contact_tree() = default;
-  void reserve(std::size_t count);
-  void add_segment(const Point_2& a, const Point_2& b);
-  void add_point(const Point_2& a) { add_segment(a, a); }
-  void build();
-
-  // True when the closed segment pq has a point in common with one of the
-  // segments or points. p may equal q (then pq is the point p).
-  bool touches(const Point_2& p, const Point_2& q) const;
-
-  std::size_t size() const { return items.size(); }
-
-private:
   // A box of doubles [x_low, x_high] x [y_low, y_high].
   struct Box {
     double x_low, x_high, y_low, y_high;
@@ -58,6 +37,39 @@ private:
     Box box;
     std::size_t item;
   };
+
+public:
+  // The segments and points of a tree to be, gathered one by one (from an
+  // arrangement, say, without a copy of its edges as a vector). A tree is
+  // built from them whole: there is no tree that is not built yet, which
+  // would answer every query with "touches nothing".
+  class Contents {
+  public:
+    explicit Contents(std::size_t expected_count = 0);
+    // The closed segment ab (a != b) or, with add_point, the point a.
+    void add_segment(const Point_2& a, const Point_2& b);
+    void add_point(const Point_2& a) { add_segment(a, a); }
+
+  private:
+    friend class Contact_tree;
+    std::vector<Item> items;
+    std::vector<Entry> entries;
+  };
+
+  // The tree over everything gathered in `contents`.
+  explicit Contact_tree(Contents contents);
+  // The tree over the closed segments `edges` (each of two distinct points)
+  // and the points `points`.
+  Contact_tree(const std::vector<Segment_2>& edges,
+               const std::vector<Point_2>& points);
+
+  // True when the closed segment pq has a point in common with one of the
+  // segments or points. p may equal q (then pq is the point p).
+  bool touches(const Point_2& p, const Point_2& q) const;
+
+  std::size_t size() const { return items.size(); }
+
+private:
   // A leaf holds the entries [begin, end); an inner node (begin == end) has
   // the children `left` and `right`. 32-bit indices keep nodes small (no
   // arrangement in memory has four billion edges).
@@ -67,8 +79,10 @@ private:
     std::uint32_t left = 0, right = 0;
   };
 
+  // Builds the nodes over all entries, then orders the items as the leaves
+  // hold them.
+  void build();
   std::size_t build(std::size_t begin, std::size_t end);
-
 
   std::vector<Item> items;
   std::vector<Entry> entries;

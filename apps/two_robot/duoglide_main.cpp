@@ -9,10 +9,12 @@
 #include "apps/two_robot/two_robot_viewer.h"
 
 #include "apps/common/command_line.h"
-#include "planner/input_checks.h"
 #include "apps/common/library_failure.h"
-#include "planner/path_clearance.h"
+#include "apps/common/out_of_memory.h"
+#include "apps/common/same_file.h"
+#include "planner/input_checks.h"
 #include "planner/planning_steps.h"
+#include "planner/written_path.h"
 #include "viewer/window_settings.h"
 
 #include <CGAL/exceptions.h>
@@ -23,9 +25,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <string>
 
 namespace po = boost::program_options;
@@ -33,10 +35,6 @@ namespace po = boost::program_options;
 namespace {
 
 const char* const program = "duoglide";
-
-const char* const too_fine_line =
-    "the scene is finer than the path text can hold: a path exists, but "
-    "with its points written as doubles it would not clear every obstacle";
 
 void write_help(const po::options_description& options) {
   std::cout << "The input for the program will be as follows: " << std::endl
@@ -59,14 +57,13 @@ void write_help(const po::options_description& options) {
   std::cout << options << "\n";
 }
 
-// The system's reason for the last failed file operation, when it gave one.
-std::string system_reason() {
-  return errno != 0 ? std::string(": ") + std::strerror(errno) : std::string();
-}
-
-void report_internal_error(const CGAL::Failure_exception& e) {
-  std::cerr << program << ": internal error: " << describe_library_failure(e)
-            << std::endl;
+// The refusal of a path that no path of doubles through its cells follows.
+std::string too_fine_line(const Point_2& near) {
+  return "the scene is finer than the path text can hold: a path exists, but "
+         "near (" +
+         duoglide::coordinate_text(near.x()) + ", " +
+         duoglide::coordinate_text(near.y()) +
+         ") no points written as doubles keep it clear of every obstacle";
 }
 
 void open_window(int& argc, char** argv, const CGAL::Bbox_2& box) {
@@ -80,10 +77,138 @@ void open_window(int& argc, char** argv, const CGAL::Bbox_2& box) {
   glutMainLoop();
 }
 
+// What the command line asks for.
+struct Run_options {
+  std::string input_file_name;  // empty: standard input
+  bool smooth = false;
+  bool gui = false;
+};
+
+// The output stream: the named output file, opened (and emptied) only once
+// the run knows what it writes, so that a run that ends early leaves an
+// existing file as it was; else standard output.
+class Output {
+public:
+  // False, after the one-line report, when the file cannot be opened.
+  bool open() {
+    if (duoglide::output_file_name.empty()) return true;
+    errno = 0;
+    file.open(duoglide::output_file_name);
+    if (file) return true;
+    std::cerr << program << ": cannot open the output file \""
+              << duoglide::output_file_name << "\"" << reason() << std::endl;
+    return false;
+  }
+
+  std::ostream& stream() {
+    return duoglide::output_file_name.empty() ? std::cout : file;
+  }
+
+  // False, after the one-line report, when the text could not be written.
+  bool flush() {
+    if (stream().flush()) return true;
+    std::cerr << program << ": cannot write the path";
+    if (!duoglide::output_file_name.empty())
+      std::cerr << " to \"" << duoglide::output_file_name << "\"";
+    std::cerr << std::endl;
+    return false;
+  }
+
+private:
+  static std::string reason() {
+    return errno != 0 ? std::string(": ") + std::strerror(errno)
+                      : std::string();
+  }
+
+  std::ofstream file;
+};
+
+// Reads, checks and plans the problem, writes its path and shows the
+// window; `doing` names the step under way, for a report of exhausted
+// memory.
+int plan_and_write(const Run_options& run, int& argc, char** argv,
+                   const char*& doing) {
+  using namespace duoglide;
+
+  doing = "reading the problem";
+  std::ifstream input_file;
+  const std::string input_name =
+      run.input_file_name.empty() ? "standard input" : run.input_file_name;
+  Read_report report;
+  if (!run.input_file_name.empty() &&
+      !open_problem_file(run.input_file_name, input_file, report)) {
+    std::cerr << program << ": " << report.message(input_name) << std::endl;
+    return 1;
+  }
+  std::istream& in = run.input_file_name.empty() ? std::cin : input_file;
+  Polygon_2 room, robot;
+  std::vector<Polygon_2> obstacles;
+  Point_2 source(0, 0), target(0, 0);
+  report.opened = true;
+  report.has_issue =
+      !read_input(in, room, obstacles, robot, source, target, report.issue);
+  if (report.has_issue) {
+    std::cerr << program << ": " << report.message(input_name) << std::endl;
+    return 1;
+  }
+  const std::string input_problem =
+      find_input_problem(room, obstacles, robot, source, target);
+  if (!input_problem.empty()) {
+    std::cerr << program << ": " << input_name << ": " << input_problem
+              << std::endl;
+    return 1;
+  }
+
+  doing = "planning";
+  Planning_steps steps;
+  plan_steps(robot, obstacles, room, source, target, std::cerr, steps);
+  Output output;
+  if (steps.path.size() == 1) {
+    if (!output.open()) return 1;
+    std::cout << no_path_line(source, target) << std::endl;
+    return 1;
+  }
+  if (steps.path.empty())
+    std::cout << "Source or target are not in free space!" << std::endl;
+
+  // The text holds doubles: every point between the source and the target
+  // is one, chosen so that the path clears as it reads back. The smoothing
+  // then shortens that path, so that it keeps what the text holds.
+  doing = "choosing the path's doubles";
+  Written_path written =
+      written_path(steps.arrangement, steps.cells, steps.path);
+  if (!written.clear) {
+    if (!output.open()) return 1;
+    std::cerr << program << ": " << too_fine_line(written.too_fine_near)
+              << std::endl;
+    return 1;
+  }
+  std::vector<Point_2>& path = written.points;
+  if (run.smooth) {
+    doing = "smoothing the path";
+    smooth_path(path, steps.undecomposed);
+  }
+
+  doing = "writing the path";
+  path_drawable = Polyline_drawable(path, path_colour.red, path_colour.green,
+                                    path_colour.blue);
+  if (!output.open()) return 1;
+  write_path(output.stream(), path);
+  if (!output.flush()) return 1;
+  if (!run.gui) return 0;
+
+  doing = "showing the window";
+  const CGAL::Bbox_2 box = fill_scene(obstacles, robot, source,
+                                      steps.c_obstacles, steps.free_regions);
+  open_window(argc, argv, box);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace duoglide;
+  throw_on_exhausted_number_memory();
 
   window_title = title_from_argv0(argc > 0 ? argv[0] : "");
 
@@ -105,127 +230,33 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::string input_file_name;
+  Run_options run;
   if (vm.count("input-file"))
-    input_file_name = vm["input-file"].as<std::string>();
+    run.input_file_name = vm["input-file"].as<std::string>();
   if (vm.count("output-file"))
     output_file_name = vm["output-file"].as<std::string>();
+  run.smooth = vm.count("smooth") != 0;
+  run.gui = vm.count("gui") != 0;
 
-  std::ifstream input_file;
-  if (!input_file_name.empty()) {
-    errno = 0;
-    std::error_code ignored;
-    // A directory opens as a stream that reads as an empty text.
-    if (std::filesystem::is_directory(input_file_name, ignored))
-      errno = EISDIR;
-    else
-      input_file.open(input_file_name);
-    if (!input_file.is_open()) {
-      Read_report report;  // not opened
-      std::cerr << program << ": " << report.message(input_file_name)
-                << system_reason() << std::endl;
-      return 1;
-    }
-  }
-  std::istream& in = input_file_name.empty() ? std::cin : input_file;
-
-  Polygon_2 room, robot;
-  std::vector<Polygon_2> obstacles;
-  Point_2 source(0, 0), target(0, 0);
-  const std::string input_name =
-      input_file_name.empty() ? "standard input" : input_file_name;
-  Read_report report;
-  report.opened = true;
-  report.has_issue =
-      !read_input(in, room, obstacles, robot, source, target, report.issue);
-  if (report.has_issue) {
-    std::cerr << program << ": " << report.message(input_name) << std::endl;
-    return 1;
-  }
-  const std::string input_problem =
-      find_input_problem(room, obstacles, robot, source, target);
-  if (!input_problem.empty()) {
-    std::cerr << program << ": " << input_name << ": " << input_problem
-              << std::endl;
+  // Writing the path over the problem would lose the problem.
+  if (is_input_file(output_file_name, run.input_file_name)) {
+    std::cerr << program << ": the output file \"" << output_file_name
+              << "\" is the input file" << std::endl;
     return 1;
   }
 
   // The input checks keep out what the geometry library refuses; should it
-  // refuse something all the same, that ends the run with one line.
-  Planning_steps steps;
+  // refuse something all the same, or should memory run out, the run ends
+  // with one line.
+  const char* doing = "starting";
   try {
-    plan_steps(robot, obstacles, room, source, target, std::cerr, steps);
+    return plan_and_write(run, argc, argv, doing);
   } catch (const CGAL::Failure_exception& e) {
-    report_internal_error(e);
+    std::cerr << program << ": internal error: " << describe_library_failure(e)
+              << std::endl;
+    return 2;
+  } catch (const std::bad_alloc&) {
+    std::cerr << program << ": out of memory while " << doing << std::endl;
     return 2;
   }
-  std::vector<Point_2>& path = steps.path;
-
-  std::ofstream output_file;
-  if (!output_file_name.empty()) {
-    errno = 0;
-    output_file.open(output_file_name);
-    if (!output_file) {
-      std::cerr << program << ": cannot open the output file \""
-                << output_file_name << "\"" << system_reason() << std::endl;
-      return 1;
-    }
-  }
-  std::ostream& out = output_file_name.empty() ? std::cout : output_file;
-
-  if (path.size() == 1) {
-    std::cout << no_path_line(source, target) << std::endl;
-    return 1;
-  }
-  if (path.empty())
-    std::cout << "Source or target are not in free space!" << std::endl;
-
-  if (vm.count("smooth")) {
-    try {
-      smooth_path(path, steps.undecomposed);
-    } catch (const CGAL::Failure_exception& e) {
-      report_internal_error(e);
-      return 2;
-    }
-  }
-
-  // The text holds each point's nearest double. Where the free space is
-  // narrower than the doubles' spacing, those can leave it; such a path is
-  // not written.
-  try {
-    if (!path_in_free_cells(steps.arrangement, steps.cells,
-                            written_points(path))) {
-      std::cerr << program << ": " << too_fine_line << std::endl;
-      return 1;
-    }
-  } catch (const CGAL::Failure_exception& e) {
-    report_internal_error(e);
-    return 2;
-  }
-
-  path_drawable = Polyline_drawable(path, path_colour.red, path_colour.green,
-                                    path_colour.blue);
-
-  write_path(out, path);
-  if (!out.flush()) {
-    std::cerr << program << ": cannot write the path";
-    if (!output_file_name.empty())
-      std::cerr << " to \"" << output_file_name << "\"";
-    std::cerr << std::endl;
-    return 1;
-  }
-
-  if (!vm.count("gui")) return 0;
-
-  // Building the scene splits every region into convex pieces; a failed
-  // check there, or while drawing, is reported like one in planning.
-  try {
-    const CGAL::Bbox_2 box = fill_scene(obstacles, robot, source,
-                                        steps.c_obstacles, steps.free_regions);
-    open_window(argc, argv, box);
-  } catch (const CGAL::Failure_exception& e) {
-    report_internal_error(e);
-    return 2;
-  }
-  return 0;
 }

@@ -22,6 +22,9 @@ void write_path(std::ostream& out, const std::vector<Point_2>& path);
 // write_path writes for it.
 std::vector<Point_2> written_points(const std::vector<Point_2>& path);
 
+// The text of the double nearest to `x`, as write_path writes it.
+std::string coordinate_text(const Number_type& x);
+
 // "There is no path from <s> to <t>" with the points as exact rationals.
 std::string no_path_line(const Point_2& source, const Point_2& target);
 

@@ -19,14 +19,13 @@ namespace {
 // The box tree over the closed edges and the isolated vertices of `arr`:
 // every vertex but an isolated one is the end of an edge.
 Contact_tree contact_tree_of(const Arrangement_2& arr) {
-  Contact_tree tree;
-  tree.reserve(arr.number_of_edges() + arr.number_of_isolated_vertices());
+  Contact_tree::Contents contents(arr.number_of_edges() +
+                                  arr.number_of_isolated_vertices());
   for (auto e = arr.edges_begin(); e != arr.edges_end(); ++e)
-    tree.add_segment(e->source()->point(), e->target()->point());
+    contents.add_segment(e->source()->point(), e->target()->point());
   for (auto v = arr.vertices_begin(); v != arr.vertices_end(); ++v)
-    if (v->is_isolated()) tree.add_point(v->point());
-  tree.build();
-  return tree;
+    if (v->is_isolated()) contents.add_point(v->point());
+  return Contact_tree(std::move(contents));
 }
 
 // The points of a path that are still kept, found by their rank among the

@@ -43,6 +43,33 @@ run "output file that cannot be opened, no path" -R -I "$fixtures/duoglide_no_pa
 expect_rc 1
 expect_err_line "duoglide: cannot open the output file \"$work/no/path.txt\".*"
 
+# Writing the path over the problem would lose it: an output file that is
+# the input file, by its name, through a link or as standard input, is
+# refused before anything is written, and the problem stays as it was.
+cp "$room" "$work/problem.txt"
+ln -s problem.txt "$work/link.txt"
+run "output file that is the input file" -R -I "$work/problem.txt" -O "$work/problem.txt" </dev/null
+expect_rc 1
+expect_err_line "duoglide: the output file \"$work/problem.txt\" is the input file"
+cmp -s "$room" "$work/problem.txt" || fail "$case_name: the input file changed"
+
+run "output file that links to the input file" -R -I "$work/problem.txt" -O "$work/link.txt" </dev/null
+expect_rc 1
+expect_err_line "duoglide: the output file \"$work/link.txt\" is the input file"
+cmp -s "$room" "$work/problem.txt" || fail "$case_name: the input file changed"
+
+run "output file that is standard input" -R -O "$work/link.txt" <"$work/problem.txt"
+expect_rc 1
+expect_err_line "duoglide: the output file \"$work/link.txt\" is the input file"
+cmp -s "$room" "$work/problem.txt" || fail "$case_name: the input file changed"
+
+run "output file beside the input file" -R -I "$work/problem.txt" -O "$work/path.txt" </dev/null
+expect_rc 0
+expect_no_err
+[[ -s "$work/path.txt" ]] || fail "$case_name: no path written"
+cmp -s "$room" "$work/problem.txt" || fail "$case_name: the input file changed"
+rm -f "$work/path.txt"
+
 if [[ -w /dev/full ]]; then
   run "output that cannot be written" -R -I "$room" -O /dev/full </dev/null
   expect_rc 1
@@ -74,6 +101,27 @@ bad_text "letters as a count" 2 "one" "the obstacle count"
 bad_text "zero denominator in the source" 5 "1/0 1" "the source"
 bad_text "zero denominator in the target" 6 "9 0/0" "the target"
 bad_text "exponent without a point in the source" 5 "1e0 1" "the source"
+
+# --- Bytes that a terminal does not show ---------------------------------------
+# A byte-order mark before the first count is named; a control byte inside
+# a token is written as \xHH. The whole line is checked.
+
+printf '\xEF\xBB\xBF' | cat - "$room" >"$work/bom.txt"
+run "byte-order mark at the start of the file" -R -I "$work/bom.txt" </dev/null
+expect_rc 1
+expect_err <<<"duoglide: $work/bom.txt:1:1: cannot read the room's vertex count: expected a whole number, found a UTF-8 byte-order mark before \"4\" (save the text without it)"
+expect_out </dev/null
+
+run "byte-order mark at the start of standard input" <"$work/bom.txt"
+expect_rc 1
+expect_err <<<"duoglide: standard input:1:1: cannot read the obstacle count: expected a whole number, found a UTF-8 byte-order mark before \"4\" (save the text without it)"
+expect_out </dev/null
+
+{ printf '4  0 0  10 0  t\0n 10  0 10\n'; sed 1d "$room"; } >"$work/nul.txt"
+run "NUL inside a vertex" -R -I "$work/nul.txt" </dev/null
+expect_rc 1
+expect_err <<<"duoglide: $work/nul.txt:1:15: cannot read the room's vertex 3: expected a number, found \"t\\x00n\""
+expect_out </dev/null
 
 # --- Negative counts ---------------------------------------------------------
 # Taken as none, a negative count would shift every later item onto the

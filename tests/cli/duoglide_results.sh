@@ -97,6 +97,16 @@ expect_out <<'END'
 END
 expect_no_err
 
+# The robot parked against the slanted edge y = 3x of the C-obstacle: its
+# source (1/10, 3/10) is the user's own, whose nearest doubles lie inside the
+# C-obstacle. The path is written, smoothed or not, from that source.
+for smooth in "" -S; do
+  run "robot against a slanted edge ${smooth:-plain}" -R $smooth -I "$fixtures/slanted_touch.txt" </dev/null
+  expect_rc 0
+  printf '3 0.1 0.3\n0 19.5\n-5 30\n' | expect_out
+  expect_no_err
+done
+
 # A room of two triangles that touch at one vertex plans like any other.
 run "room touching itself at a vertex" -R -I "$fixtures/hourglass_room.txt" </dev/null
 expect_rc 0

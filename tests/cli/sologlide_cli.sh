@@ -116,6 +116,13 @@ run "an unreadable token" -I "$bad"
 expect_rc 1
 expect_err_line "sologlide: $bad:3:11: .*six.*"
 
+# A byte-order mark before the first count is named, not shown as it is.
+printf '\xEF\xBB\xBF' | cat - "$blocked" >"$work/bom.txt"
+run "a byte-order mark at the start" -I "$work/bom.txt"
+expect_rc 1
+expect_err <<<"sologlide: $work/bom.txt:1:1: cannot read the room's vertex count: expected a whole number, found a UTF-8 byte-order mark before \"4\" (save the text without it)"
+expect_out </dev/null
+
 flat=$fixtures/sologlide_flat_robot.txt
 run "a robot without area" -I "$flat"
 expect_rc 1

@@ -16,6 +16,7 @@
 #include "planner/input_checks.h"
 #include "planner/planning_steps.h"
 #include "planner/problem_input.h"
+#include "planner/written_path.h"
 #include "tests/support/collision_check.h"
 #include "viewer/scene.h"
 
@@ -167,6 +168,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::abort();
     }
     check_path(room, obstacles, robot, smoothed, "smoothed");
+  }
+
+  // Duoglide's written path: the exact ends and doubles between them that
+  // must clear as they are, smoothed or not.
+  if (steps.path.size() >= 2) {
+    const Written_path written =
+        written_path(steps.arrangement, steps.cells, steps.path);
+    if (written.clear) {
+      check_path(room, obstacles, robot, written.points, "written");
+      CGAL::Random random(static_cast<unsigned>(size) + 1);
+      std::vector<Point_2> smoothed = written.points;
+      duoglide::smooth_path(smoothed, steps.undecomposed, random);
+      check_path(room, obstacles, robot, smoothed, "written and smoothed");
+    }
   }
   return 0;
 }

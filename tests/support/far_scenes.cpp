@@ -81,6 +81,31 @@ bool move_far_out(const Problem_input& problem, double offset, int units,
          robot_clear_at(moved, moved.get_target());
 }
 
+bool move_robot_far_out(const Problem_input& problem, double offset, int units,
+                        Problem_input& moved) {
+  const double spacing = spacing_at(offset);
+  moved = Problem_input();
+  moved.set_room(moved_polygon(problem.get_room(), 0, units, spacing));
+  std::vector<Polygon_2> obstacles;
+  for (const Polygon_2& obstacle : problem.get_obstacles()) {
+    const Polygon_2 points = moved_polygon(obstacle, 0, units, spacing);
+    Polygon_2 hull;
+    CGAL::convex_hull_2(points.vertices_begin(), points.vertices_end(),
+                        std::back_inserter(hull.container()));
+    if (hull.size() >= 3) obstacles.push_back(hull);
+  }
+  moved.set_obstacles(obstacles);
+  moved.set_robot(moved_polygon(problem.get_robot(), offset, units, spacing));
+  moved.set_source(moved_point(problem.get_source(), -offset, units, spacing));
+  moved.set_target(moved_point(problem.get_target(), -offset, units, spacing));
+  return find_input_problem(moved.get_room(), moved.get_obstacles(),
+                            moved.get_robot(), moved.get_source(),
+                            moved.get_target())
+             .empty() &&
+         robot_clear_at(moved, moved.get_source()) &&
+         robot_clear_at(moved, moved.get_target());
+}
+
 Problem_input moved_back(const Problem_input& moved, double offset) {
   const Number_type spacing(spacing_at(offset));
   const Number_type origin(offset);

@@ -19,6 +19,16 @@
 bool move_far_out(const Problem_input& problem, double offset, int units,
                   Problem_input& moved);
 
+// The same scene as move_far_out gives, with the configuration space moved
+// far out instead of the room: the room and the obstacles stay near the
+// origin (each coordinate round(x * units) * spacing), the robot lies
+// `offset` away from its reference point (offset + round(x * units) *
+// spacing), and source and target lie near -offset, exactly -offset + x *
+// units * spacing. The C-obstacles are then doubles around -offset. False
+// as for move_far_out.
+bool move_robot_far_out(const Problem_input& problem, double offset, int units,
+                        Problem_input& moved);
+
 // The moved problem mapped back near the origin, exactly:
 // (x - offset) / spacing for every coordinate (the robot's: x / spacing).
 // The same scene, only small, so exact planning must give it the same
