@@ -1,0 +1,135 @@
+// Collecting the roadmap's pieces from the free cells, and building the
+// roadmap's arrangement from them.
+
+#include "planner/roadmap_graph.h"
+
+#include "planner/cell_sides.h"
+#include "planner/free_cells.h"
+#include "planner/roadmap_points.h"
+
+#include <CGAL/Arr_face_index_map.h>
+
+#include <algorithm>
+
+namespace {
+
+// A piece joins two distinct points. A cell's point lies strictly inside
+// it and an edge's point on the edge, so they always differ; the test keeps
+// a degenerate segment out of the roadmap all the same.
+void add_piece(const Point_2& from, const Point_2& to,
+               std::list<Arr_segment_2>& pieces) {
+  if (from != to) pieces.push_back(Arr_segment_2(from, to));
+}
+
+// The cells' roadmap points, each computed once: a face is needed once as
+// the walked face and once more for each edge it shares with a free face
+// walked before.
+class Cell_points {
+public:
+  explicit Cell_points(Arrangement_2& arr)
+      : index(arr), points(arr.number_of_faces()),
+        known(arr.number_of_faces(), false) {}
+
+  std::size_t index_of(Face_handle f) const { return index[f]; }
+
+  const Point_2& of(Face_handle f) {
+    const std::size_t i = index[f];
+    if (!known[i]) {
+      points[i] = cell_point(f);
+      known[i] = true;
+    }
+    return points[i];
+  }
+
+private:
+  const CGAL::Arr_face_index_map<Arrangement_2> index;
+  std::vector<Point_2> points;
+  std::vector<bool> known;
+};
+
+// Adds the cell point `c` of `f` for each of `faces` that is `f`.
+void add_end(Face_handle f, const Point_2& c,
+             const std::vector<Face_handle>& faces,
+             std::vector<Point_2>& points) {
+  for (std::size_t i = 0; i < faces.size(); ++i)
+    if (faces[i] == f) points[i] = c;
+}
+
+// The points from which roadmap pieces run in the cell `f`: its point `c`,
+// and s or t where the path may start or end in `f` (the path joins them
+// straight to the roadmap points beside them).
+std::vector<Point_2> piece_ends(Face_handle f, const Point_2& c,
+                                const std::vector<Face_handle>& s_faces,
+                                const std::vector<Face_handle>& t_faces,
+                                const Point_2& s, const Point_2& t) {
+  std::vector<Point_2> ends{c};
+  if (std::find(s_faces.begin(), s_faces.end(), f) != s_faces.end())
+    ends.push_back(s);
+  if (std::find(t_faces.begin(), t_faces.end(), f) != t_faces.end())
+    ends.push_back(t);
+  return ends;
+}
+
+}  // namespace
+
+Roadmap_pieces collect_roadmap_pieces(Arrangement_2& arr,
+                                      const std::vector<Face_handle>& s_faces,
+                                      const std::vector<Face_handle>& t_faces,
+                                      const Point_2& s, const Point_2& t) {
+  Roadmap_pieces result;
+  result.source_points.resize(s_faces.size());
+  result.target_points.resize(t_faces.size());
+  Cell_points cell_points(arr);
+  Cell_sides cell_sides;
+  std::vector<bool> visited(arr.number_of_faces(), false);
+
+  for (Arrangement_2::Face_iterator f = arr.faces_begin();
+       f != arr.faces_end(); ++f) {
+    if (!is_free(f)) continue;
+    const Point_2 c = cell_points.of(f);
+    visited[cell_points.index_of(f)] = true;
+
+    add_end(f, c, s_faces, result.source_points);
+    add_end(f, c, t_faces, result.target_points);
+
+    const Arrangement_2::Ccb_halfedge_circulator first = f->outer_ccb();
+    Arrangement_2::Ccb_halfedge_circulator h = first;
+    do {
+      const Face_handle g = h->twin()->face();
+      if (!visited[cell_points.index_of(g)] && is_free(g)) {
+        const Point_2& cg = cell_points.of(g);
+        const Point_2 m = shared_edge_point(
+            h->twin(), piece_ends(g, cg, s_faces, t_faces, s, t),
+            piece_ends(f, c, s_faces, t_faces, s, t), cell_sides);
+        add_piece(c, m, result.pieces);
+        add_piece(m, cg, result.pieces);
+      }
+    } while (++h != first);
+  }
+  return result;
+}
+
+void build_roadmap(const Roadmap_pieces& pieces, Roadmap& roadmap) {
+  // The sweep files each piece at its left end among the pieces that start
+  // there, searching them upwards from the lowest: given from the highest
+  // down, each piece goes first at once, where in any other order a cell's
+  // point with k pieces to its right costs k squared comparisons.
+  const Arr_traits_2 traits;
+  const auto compare_xy = traits.compare_xy_2_object();
+  const auto compare_right = traits.compare_y_at_x_right_2_object();
+  std::vector<Arr_segment_2> sorted(pieces.pieces.begin(), pieces.pieces.end());
+  std::sort(sorted.begin(), sorted.end(),
+            [&](const Arr_segment_2& a, const Arr_segment_2& b) {
+              const CGAL::Comparison_result left = compare_xy(a.left(), b.left());
+              if (left != CGAL::EQUAL) return left == CGAL::SMALLER;
+              return compare_right(a, b, a.left()) == CGAL::LARGER;
+            });
+  roadmap.graph.clear();
+  CGAL::insert(roadmap.graph, sorted.begin(), sorted.end());
+  roadmap.sources.clear();
+  roadmap.targets.clear();
+  for (const Point_2& p : pieces.source_points)
+    roadmap.sources.push_back(CGAL::insert_point(roadmap.graph, p));
+  for (const Point_2& p : pieces.target_points)
+    roadmap.targets.push_back(CGAL::insert_point(roadmap.graph, p));
+}
