@@ -70,6 +70,57 @@ std::vector<Point_2> piece_ends(Face_handle f, const Point_2& c,
   return ends;
 }
 
+// Whether the boundary of the bounded face `f` turns left at every vertex
+// or runs straight on: then, a face boundary of a planar arrangement, it
+// is a convex polygon (no antenna, which would turn back).
+bool convex_cell(Face_handle f) {
+  const Arrangement_2::Ccb_halfedge_circulator first = f->outer_ccb();
+  Arrangement_2::Ccb_halfedge_circulator h = first;
+  do {
+    const Point_2& a = h->source()->point();
+    const Point_2& b = h->target()->point();
+    const Point_2& c = h->next()->target()->point();
+    const CGAL::Orientation turn = CGAL::orientation(a, b, c);
+    if (turn == CGAL::RIGHT_TURN) return false;
+    if (turn == CGAL::COLLINEAR &&
+        !CGAL::collinear_are_strictly_ordered_along_line(a, b, c))
+      return false;
+  } while (++h != first);
+  return true;
+}
+
+// Whether `p` lies strictly inside the triangle a, b, c (not degenerate).
+bool strictly_inside_triangle(const Point_2& p, const Point_2& a,
+                              const Point_2& b, const Point_2& c) {
+  const CGAL::Orientation o = CGAL::orientation(a, b, c);
+  return o != CGAL::COLLINEAR && CGAL::orientation(a, b, p) == o &&
+         CGAL::orientation(b, c, p) == o && CGAL::orientation(c, a, p) == o;
+}
+
+// Whether the segment pq crosses the line through a and b strictly between
+// them, with a and b strictly on its two sides.
+bool crosses_between(const Point_2& p, const Point_2& q, const Point_2& a,
+                     const Point_2& b) {
+  const CGAL::Orientation oa = CGAL::orientation(p, q, a);
+  const CGAL::Orientation ob = CGAL::orientation(p, q, b);
+  return oa != CGAL::COLLINEAR && ob != CGAL::COLLINEAR && oa != ob;
+}
+
+// Whether the pieces c - m - cg of the edge ab between the cells of c and
+// cg lie as Roadmap_pieces::apart asks; c and cg are on the two sides of
+// the edge's line.
+bool pieces_apart(const Point_2& c, const Point_2& m, const Point_2& cg,
+                  const Point_2& a, const Point_2& b) {
+  const CGAL::Orientation side = CGAL::orientation(a, b, m);
+  if (side == CGAL::COLLINEAR)
+    return CGAL::collinear_are_strictly_ordered_along_line(a, m, b);
+  // m inside the cell of c, or inside that of cg.
+  const bool by_c = side == CGAL::orientation(a, b, c);
+  const Point_2& near = by_c ? c : cg;
+  const Point_2& far = by_c ? cg : c;
+  return strictly_inside_triangle(m, near, a, b) && crosses_between(far, m, a, b);
+}
+
 }  // namespace
 
 Roadmap_pieces collect_roadmap_pieces(Arrangement_2& arr,
@@ -91,6 +142,7 @@ Roadmap_pieces collect_roadmap_pieces(Arrangement_2& arr,
 
     add_end(f, c, s_faces, result.source_points);
     add_end(f, c, t_faces, result.target_points);
+    if (result.apart && !convex_cell(f)) result.apart = false;
 
     const Arrangement_2::Ccb_halfedge_circulator first = f->outer_ccb();
     Arrangement_2::Ccb_halfedge_circulator h = first;
@@ -103,6 +155,9 @@ Roadmap_pieces collect_roadmap_pieces(Arrangement_2& arr,
             piece_ends(f, c, s_faces, t_faces, s, t), cell_sides);
         add_piece(c, m, result.pieces);
         add_piece(m, cg, result.pieces);
+        if (result.apart &&
+            !pieces_apart(c, m, cg, h->source()->point(), h->target()->point()))
+          result.apart = false;
       }
     } while (++h != first);
   }
@@ -125,7 +180,11 @@ void build_roadmap(const Roadmap_pieces& pieces, Roadmap& roadmap) {
               return compare_right(a, b, a.left()) == CGAL::LARGER;
             });
   roadmap.graph.clear();
-  CGAL::insert(roadmap.graph, sorted.begin(), sorted.end());
+  if (pieces.apart)
+    CGAL::insert_non_intersecting_curves(roadmap.graph, sorted.begin(),
+                                         sorted.end());
+  else
+    CGAL::insert(roadmap.graph, sorted.begin(), sorted.end());
   roadmap.sources.clear();
   roadmap.targets.clear();
   for (const Point_2& p : pieces.source_points)

@@ -14,10 +14,23 @@
 // What the roadmap is made of: for every edge shared by two free faces the
 // pieces cell point - edge point - cell point, once per edge, and the cell
 // points of the given faces of s and of t, in their order.
+//
+// `apart` tells that no two pieces meet except at common ends, which the
+// walk proves cell by cell: every free face it walks is convex, and each
+// piece runs, inside each of the two cells of its edge e = ab, within the
+// triangle of the cell's point c with a and b, touching the triangle's
+// sides ca and cb at c at most. The triangles of one cell meet only on
+// those sides, and a cell's pieces leave it through the open edges only, so
+// pieces of different edges meet at cell points only. On e's own triangle
+// lie only the pieces of e, which meet at their edge point alone. An edge
+// point on e satisfies this by itself; one that rounding put inside a cell
+// beside e must lie strictly inside that cell's triangle, and the piece
+// from the other cell's point must cross e strictly between a and b.
 struct Roadmap_pieces {
   std::list<Arr_segment_2> pieces;
   std::vector<Point_2> source_points;
   std::vector<Point_2> target_points;
+  bool apart = true;
 };
 
 // Walks the free faces of `arr` once, in its face order. The faces of s and
@@ -40,7 +53,9 @@ struct Roadmap {
 // vertices at the points of s's and t's faces (an isolated vertex where a
 // face has no free neighbour). Into an arrangement that already holds
 // vertices, the insertion would attach every piece at such a vertex by a
-// search around it, which costs its degree for each piece.
+// search around it, which costs its degree for each piece. Pieces that lie
+// apart go in by the sweep that computes no crossings; the one that does
+// compares each piece with all others that start at its left end.
 void build_roadmap(const Roadmap_pieces& pieces, Roadmap& roadmap);
 
 // The shortest roadmap path from a source vertex to a target vertex,

@@ -7,7 +7,8 @@
 // the same paths. On families whose cells carry many vertices: corridors
 // with side rooms (also touching themselves, and on both sides), combs,
 // staircases, floor plans, unions of cells with holes, and generated scenes
-// with non-convex robots.
+// with non-convex robots; and on scenes far out, where the pieces are not
+// always proved apart and go in by the sweep that computes crossings.
 
 #include "bench/arrangement_digest.h"
 #include "bench/large_rooms.h"
@@ -19,6 +20,7 @@
 #include "planner/path_planner_algorithm.h"
 #include "planner/planning_steps.h"
 #include "planner/roadmap_graph.h"
+#include "tests/support/far_scenes.h"
 #include "tests/support/partition_shapes.h"
 #include "tests/support/shapes.h"
 #include "tests/support/small_arrangements.h"
@@ -156,6 +158,33 @@ std::vector<Long_cell_recipe> cases() {
                         c.queries.push_back(Point_2(-0.5 + i * 1.21, 9.5 - i * 1.17));
                       return c;
                     }});
+  // Scenes far out, whose cells are a few doubles wide: edge points that
+  // rounding moves off their edges, pieces that may not lie apart.
+  const struct {
+    const char* name;
+    Robot_shape robot;
+    Room_shape room;
+    double offset;
+    int units;
+  } far[] = {{"FarLDoors", Robot_shape::l_shape, Room_shape::walled, 1e16, 2},
+             {"FarTriangleNotched", Robot_shape::triangle, Room_shape::notched, 1e16, 3},
+             {"FarSquareDoors", Robot_shape::square, Room_shape::walled, 1e20, 2}};
+  for (const auto& family : far)
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+      Generator_options o;
+      o.obstacles = 5;
+      o.seed = seed;
+      o.robot = family.robot;
+      o.room = family.room;
+      const double offset = family.offset;
+      const int units = family.units;
+      list.push_back({family.name + std::to_string(seed), [=] {
+                        Problem_input moved;
+                        if (!move_far_out(generate_problem(o), offset, units, moved))
+                          return Long_cell_case{};
+                        return from_problem(moved);
+                      }});
+    }
   return list;
 }
 
@@ -239,7 +268,14 @@ TEST_P(LongCellMethods, GiveTheSameFlagsRoadmapsAndPaths) {
         << "from " << describe(s) << " to " << describe(t);
     if (s_faces.empty() || t_faces.empty()) continue;
     Roadmap built, old;
-    build_roadmap(collect_roadmap_pieces(fast.arr, s_faces, t_faces, s, t), built);
+    const Roadmap_pieces pieces =
+        collect_roadmap_pieces(fast.arr, s_faces, t_faces, s, t);
+    // Off scenes a few doubles wide, the pieces are proved apart and go in
+    // by the sweep without crossings.
+    if (GetParam().name.rfind("Far", 0) != 0) {
+      EXPECT_TRUE(pieces.apart);
+    }
+    build_roadmap(pieces, built);
     isolated_first_roadmap(fast.arr, s_faces, t_faces, s, t, old);
     ASSERT_EQ(roadmap_text(built), roadmap_text(old))
         << "from " << describe(s) << " to " << describe(t);
@@ -248,6 +284,26 @@ TEST_P(LongCellMethods, GiveTheSameFlagsRoadmapsAndPaths) {
     ++roadmaps;
   }
   EXPECT_GT(roadmaps, 0) << "no query in free space";
+}
+
+// Some scenes far out have pieces that are not proved apart, so that the
+// comparison above also holds the sweep that computes crossings.
+TEST(LongCellRoadmap, FineScenesAlsoTakeTheSweepWithCrossings) {
+  int not_apart = 0;
+  for (const Long_cell_recipe& recipe : cases()) {
+    if (recipe.name.rfind("Far", 0) != 0) continue;
+    const Long_cell_case c = recipe.make();
+    if (c.queries.size() < 2) continue;
+    Decomposed d;
+    decompose(c, true, d);
+    const std::vector<Face_handle> s_faces = free_faces_holding(d.arr, c.queries[0]);
+    const std::vector<Face_handle> t_faces = free_faces_holding(d.arr, c.queries[1]);
+    if (s_faces.empty() || t_faces.empty()) continue;
+    if (!collect_roadmap_pieces(d.arr, s_faces, t_faces, c.queries[0], c.queries[1])
+             .apart)
+      ++not_apart;
+  }
+  EXPECT_GT(not_apart, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, LongCellMethods, testing::ValuesIn(cases()),
