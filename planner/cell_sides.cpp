@@ -7,8 +7,11 @@ namespace {
 // p: both are the sign of one direction's cross product with p minus a
 // point of the line.
 bool continues(Halfedge_const_handle h, Halfedge_const_handle next) {
-  return CGAL::collinear_are_strictly_ordered_along_line(
-      h->source()->point(), h->target()->point(), next->target()->point());
+  const Point_2& a = h->source()->point();
+  const Point_2& b = h->target()->point();
+  const Point_2& c = next->target()->point();
+  return CGAL::collinear(a, b, c) &&
+         CGAL::collinear_are_strictly_ordered_along_line(a, b, c);
 }
 
 }  // namespace

@@ -50,9 +50,12 @@ private:
 // Adds the cell point `c` of `f` for each of `faces` that is `f`.
 void add_end(Face_handle f, const Point_2& c,
              const std::vector<Face_handle>& faces,
-             std::vector<Point_2>& points) {
+             std::vector<Point_2>& points, std::vector<Point_2>& walk_ends) {
   for (std::size_t i = 0; i < faces.size(); ++i)
-    if (faces[i] == f) points[i] = c;
+    if (faces[i] == f) {
+      points[i] = c;
+      walk_ends.push_back(c);
+    }
 }
 
 // The points from which roadmap pieces run in the cell `f`: its point `c`,
@@ -107,7 +110,7 @@ bool crosses_between(const Point_2& p, const Point_2& q, const Point_2& a,
 }
 
 // Whether the pieces c - m - cg of the edge ab between the cells of c and
-// cg lie as Roadmap_pieces::apart asks; c and cg are on the two sides of
+// cg lie as Roadmap_pieces::plain asks; c and cg are on the two sides of
 // the edge's line.
 bool pieces_apart(const Point_2& c, const Point_2& m, const Point_2& cg,
                   const Point_2& a, const Point_2& b) {
@@ -140,9 +143,9 @@ Roadmap_pieces collect_roadmap_pieces(Arrangement_2& arr,
     const Point_2 c = cell_points.of(f);
     visited[cell_points.index_of(f)] = true;
 
-    add_end(f, c, s_faces, result.source_points);
-    add_end(f, c, t_faces, result.target_points);
-    if (result.apart && !convex_cell(f)) result.apart = false;
+    add_end(f, c, s_faces, result.source_points, result.walk_ends);
+    add_end(f, c, t_faces, result.target_points, result.walk_ends);
+    if (result.plain && !convex_cell(f)) result.plain = false;
 
     const Arrangement_2::Ccb_halfedge_circulator first = f->outer_ccb();
     Arrangement_2::Ccb_halfedge_circulator h = first;
@@ -155,9 +158,10 @@ Roadmap_pieces collect_roadmap_pieces(Arrangement_2& arr,
             piece_ends(f, c, s_faces, t_faces, s, t), cell_sides);
         add_piece(c, m, result.pieces);
         add_piece(m, cg, result.pieces);
-        if (result.apart &&
-            !pieces_apart(c, m, cg, h->source()->point(), h->target()->point()))
-          result.apart = false;
+        const Point_2& a = h->source()->point();
+        const Point_2& b = h->target()->point();
+        if (result.plain && (a.x() != b.x() || !pieces_apart(c, m, cg, a, b)))
+          result.plain = false;
       }
     } while (++h != first);
   }
@@ -165,26 +169,10 @@ Roadmap_pieces collect_roadmap_pieces(Arrangement_2& arr,
 }
 
 void build_roadmap(const Roadmap_pieces& pieces, Roadmap& roadmap) {
-  // The sweep files each piece at its left end among the pieces that start
-  // there, searching them upwards from the lowest: given from the highest
-  // down, each piece goes first at once, where in any other order a cell's
-  // point with k pieces to its right costs k squared comparisons.
-  const Arr_traits_2 traits;
-  const auto compare_xy = traits.compare_xy_2_object();
-  const auto compare_right = traits.compare_y_at_x_right_2_object();
-  std::vector<Arr_segment_2> sorted(pieces.pieces.begin(), pieces.pieces.end());
-  std::sort(sorted.begin(), sorted.end(),
-            [&](const Arr_segment_2& a, const Arr_segment_2& b) {
-              const CGAL::Comparison_result left = compare_xy(a.left(), b.left());
-              if (left != CGAL::EQUAL) return left == CGAL::SMALLER;
-              return compare_right(a, b, a.left()) == CGAL::LARGER;
-            });
   roadmap.graph.clear();
-  if (pieces.apart)
-    CGAL::insert_non_intersecting_curves(roadmap.graph, sorted.begin(),
-                                         sorted.end());
-  else
-    CGAL::insert(roadmap.graph, sorted.begin(), sorted.end());
+  for (const Point_2& p : pieces.walk_ends) CGAL::insert_point(roadmap.graph, p);
+  CGAL::insert(roadmap.graph, pieces.pieces.begin(), pieces.pieces.end());
+  // The vertices at those points, which the insertion kept.
   roadmap.sources.clear();
   roadmap.targets.clear();
   for (const Point_2& p : pieces.source_points)

@@ -15,7 +15,10 @@
 // pieces cell point - edge point - cell point, once per edge, and the cell
 // points of the given faces of s and of t, in their order.
 //
-// `apart` tells that no two pieces meet except at common ends, which the
+// `plain` tells that the pieces make the plain graph of plain_roadmap.h,
+// whose search is that of their arrangement: every edge that two free
+// cells share is vertical (a wall of the decomposition, as in every
+// planning run), and no two pieces meet except at common ends, which the
 // walk proves cell by cell: every free face it walks is convex, and each
 // piece runs, inside each of the two cells of its edge e = ab, within the
 // triangle of the cell's point c with a and b, touching the triangle's
@@ -30,7 +33,10 @@ struct Roadmap_pieces {
   std::list<Arr_segment_2> pieces;
   std::vector<Point_2> source_points;
   std::vector<Point_2> target_points;
-  bool apart = true;
+  // The points of source_points and target_points in the order in which
+  // the walk meets them.
+  std::vector<Point_2> walk_ends;
+  bool plain = true;
 };
 
 // Walks the free faces of `arr` once, in its face order. The faces of s and
@@ -48,14 +54,13 @@ struct Roadmap {
   std::vector<Vertex_handle> targets;
 };
 
-// Puts the pieces into the empty `roadmap.graph` in one aggregated
-// insertion, which builds the arrangement in one sweep, then finds the
-// vertices at the points of s's and t's faces (an isolated vertex where a
-// face has no free neighbour). Into an arrangement that already holds
-// vertices, the insertion would attach every piece at such a vertex by a
-// search around it, which costs its degree for each piece. Pieces that lie
-// apart go in by the sweep that computes no crossings; the one that does
-// compares each piece with all others that start at its left end.
+// Puts the points of s's and t's faces into the empty `roadmap.graph` as
+// isolated vertices, in the order of the walk, then the pieces in one
+// aggregated insertion, which splits them where they meet, and attaches
+// them to those vertices. For pieces that are not plain; those that are
+// make the plain graph faster (the insertion compares each piece with all
+// others that start at its left end, and attaches each piece at an
+// isolated vertex by a search around it).
 void build_roadmap(const Roadmap_pieces& pieces, Roadmap& roadmap);
 
 // The shortest roadmap path from a source vertex to a target vertex,

@@ -5,6 +5,7 @@
 #include "planner/face_location.h"
 #include "planner/free_cells.h"
 #include "planner/path_planner_algorithm.h"
+#include "planner/plain_roadmap.h"
 #include "planner/roadmap_graph.h"
 
 #include <CGAL/Arr_face_index_map.h>
@@ -113,13 +114,22 @@ std::vector<Face_handle> cells_holding(const Arrangement_2& arr,
   return result;
 }
 
-// The shortest path on the roadmap of the given cells of s and t.
+// The shortest path on the roadmap of the given cells of s and t: over the
+// plain graph of its pieces where they are plain, else over their
+// arrangement.
 std::vector<Point_2> search_cells(Arrangement_2& arr,
                                   const std::vector<Face_handle>& s_faces,
                                   const std::vector<Face_handle>& t_faces,
                                   const Point_2& s, const Point_2& t) {
+  const Roadmap_pieces pieces =
+      collect_roadmap_pieces(arr, s_faces, t_faces, s, t);
+  if (pieces.plain) {
+    Plain_roadmap roadmap;
+    build_plain_roadmap(pieces, roadmap);
+    return search_plain_roadmap(roadmap, s, t);
+  }
   Roadmap roadmap;
-  build_roadmap(collect_roadmap_pieces(arr, s_faces, t_faces, s, t), roadmap);
+  build_roadmap(pieces, roadmap);
   return search_roadmap(roadmap, s, t);
 }
 

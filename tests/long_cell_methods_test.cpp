@@ -1,14 +1,16 @@
 // The flag repair, the roadmap's edge points and the roadmap's construction
-// that test cells through their sides and build the roadmap in one sweep,
-// against the ways that tested every point against the whole boundary of
-// its cell and put the pieces in after isolated vertices
+// that test cells through their sides and search a plain graph of the
+// roadmap's pieces, against the ways that tested every point against the
+// whole boundary of its cell and put the pieces into an arrangement after
+// isolated vertices
 // (tests/support/whole_boundary_steps.h): the same flags, the same roadmap
 // (every vertex with its neighbours in the order the search visits them),
 // the same paths. On families whose cells carry many vertices: corridors
 // with side rooms (also touching themselves, and on both sides), combs,
 // staircases, floor plans, unions of cells with holes, and generated scenes
-// with non-convex robots; and on scenes far out, where the pieces are not
-// always proved apart and go in by the sweep that computes crossings.
+// with non-convex robots; and on scenes far out and free regions that share
+// slanted edges, where the pieces are not always plain and the roadmap is
+// an arrangement as before.
 
 #include "bench/arrangement_digest.h"
 #include "bench/large_rooms.h"
@@ -18,6 +20,7 @@
 #include "planner/face_location.h"
 #include "planner/free_cells.h"
 #include "planner/path_planner_algorithm.h"
+#include "planner/plain_roadmap.h"
 #include "planner/planning_steps.h"
 #include "planner/roadmap_graph.h"
 #include "tests/support/far_scenes.h"
@@ -158,6 +161,37 @@ std::vector<Long_cell_recipe> cases() {
                         c.queries.push_back(Point_2(-0.5 + i * 1.21, 9.5 - i * 1.17));
                       return c;
                     }});
+  // Free regions that share slanted edges (as given here, not as swept
+  // walls make them): cells meet across edges that are not walls, so that
+  // a cell's point has neighbours below, above and beside it, and the
+  // order of its pieces depends on all of them.
+  const std::vector<std::vector<Point_2>> bands[] = {
+      {{Point_2(0, 0), Point_2(12, 0), Point_2(12, 3), Point_2(0, 7)},
+       {Point_2(0, 7), Point_2(12, 3), Point_2(12, 9), Point_2(0, 11)},
+       {Point_2(0, 11), Point_2(12, 9), Point_2(12, 12), Point_2(0, 12)}},
+      {{Point_2(0, 0), Point_2(12, 0), Point_2(12, 4), Point_2(8, 7),
+        Point_2(4, 3), Point_2(0, 6)},
+       {Point_2(0, 6), Point_2(4, 3), Point_2(8, 7), Point_2(12, 4),
+        Point_2(12, 12), Point_2(6, 9), Point_2(0, 12)},
+       {Point_2(0, 12), Point_2(6, 9), Point_2(12, 12), Point_2(6, 14)}}};
+  for (int b = 0; b < 2; ++b)
+    list.push_back({"SlantedBands" + std::to_string(b + 1), [regions = bands[b]] {
+                      Long_cell_case c;
+                      for (const std::vector<Point_2>& band : regions) {
+                        Polygon_2 region(band.begin(), band.end());
+                        c.free_regions.push_back(reversed(region));
+                      }
+                      c.c_obstacles = {Polygon_with_holes_2(rectangle(3, 4, 4, 5.5)),
+                                       Polygon_with_holes_2(rectangle(7, 7.5, 8.5, 8.25)),
+                                       Polygon_with_holes_2(make_polygon(
+                                           {Point_2(9, 1), Point_2(11, 1.5),
+                                            Point_2(10, 2.5)}))};
+                      for (int i = 0; i < 5; ++i)
+                        for (int j = 0; j < 5; ++j)
+                          c.queries.push_back(Point_2(0.7 + 2.3 * i,
+                                                      0.6 + 2.4 * ((i % 2) ? 4 - j : j)));
+                      return c;
+                    }});
   // Scenes far out, whose cells are a few doubles wide: edge points that
   // rounding moves off their edges, pieces that may not lie apart.
   const struct {
@@ -240,6 +274,24 @@ std::string roadmap_text(const Roadmap& roadmap) {
   return out.str();
 }
 
+// The same for the plain graph.
+std::string roadmap_text(const Plain_roadmap& roadmap) {
+  std::vector<std::string> vertices;
+  for (std::size_t v = 0; v < roadmap.points.size(); ++v) {
+    std::ostringstream out;
+    out << roadmap.points[v] << " :";
+    for (const std::size_t u : roadmap.neighbours[v])
+      out << " | " << roadmap.points[u];
+    vertices.push_back(out.str());
+  }
+  std::sort(vertices.begin(), vertices.end());
+  std::ostringstream out;
+  for (const std::string& v : vertices) out << v << '\n';
+  for (const std::size_t v : roadmap.sources) out << "source " << roadmap.points[v] << '\n';
+  for (const std::size_t v : roadmap.targets) out << "target " << roadmap.points[v] << '\n';
+  return out.str();
+}
+
 std::string path_text(const std::vector<Point_2>& path) {
   std::ostringstream out;
   out << path.size() << ":";
@@ -267,31 +319,43 @@ TEST_P(LongCellMethods, GiveTheSameFlagsRoadmapsAndPaths) {
               path_text(Path_planner_algorithm::find_path(fast.arr, s, t, planned)))
         << "from " << describe(s) << " to " << describe(t);
     if (s_faces.empty() || t_faces.empty()) continue;
-    Roadmap built, old;
     const Roadmap_pieces pieces =
         collect_roadmap_pieces(fast.arr, s_faces, t_faces, s, t);
-    // Off scenes a few doubles wide, the pieces are proved apart and go in
-    // by the sweep without crossings.
-    if (GetParam().name.rfind("Far", 0) != 0) {
-      EXPECT_TRUE(pieces.apart);
+    // In the decomposition's own scenes, those not a few doubles wide, the
+    // pieces are plain.
+    if (GetParam().name.rfind("Far", 0) != 0 &&
+        GetParam().name.rfind("Slanted", 0) != 0) {
+      EXPECT_TRUE(pieces.plain);
     }
-    build_roadmap(pieces, built);
+    Roadmap old;
     isolated_first_roadmap(fast.arr, s_faces, t_faces, s, t, old);
-    ASSERT_EQ(roadmap_text(built), roadmap_text(old))
-        << "from " << describe(s) << " to " << describe(t);
-    EXPECT_EQ(path_text(search_roadmap(built, s, t)),
-              path_text(search_roadmap(old, s, t)));
+    const std::string old_path = path_text(search_roadmap(old, s, t));
+    if (pieces.plain) {
+      Plain_roadmap plain;
+      build_plain_roadmap(pieces, plain);
+      ASSERT_EQ(roadmap_text(plain), roadmap_text(old))
+          << "from " << describe(s) << " to " << describe(t);
+      EXPECT_EQ(path_text(search_plain_roadmap(plain, s, t)), old_path);
+    } else {
+      Roadmap built;
+      build_roadmap(pieces, built);
+      ASSERT_EQ(roadmap_text(built), roadmap_text(old))
+          << "from " << describe(s) << " to " << describe(t);
+      EXPECT_EQ(path_text(search_roadmap(built, s, t)), old_path);
+    }
     ++roadmaps;
   }
   EXPECT_GT(roadmaps, 0) << "no query in free space";
 }
 
-// Some scenes far out have pieces that are not proved apart, so that the
-// comparison above also holds the sweep that computes crossings.
-TEST(LongCellRoadmap, FineScenesAlsoTakeTheSweepWithCrossings) {
-  int not_apart = 0;
+// Some scenes far out, and those with slanted shared edges, have pieces that
+// are not plain, so that the comparison above also holds the roadmap's
+// arrangement.
+TEST(LongCellRoadmap, FineScenesAndSlantedEdgesAlsoTakeTheArrangement) {
+  int far_not_plain = 0, slanted_not_plain = 0;
   for (const Long_cell_recipe& recipe : cases()) {
-    if (recipe.name.rfind("Far", 0) != 0) continue;
+    const bool far = recipe.name.rfind("Far", 0) == 0;
+    if (!far && recipe.name.rfind("Slanted", 0) != 0) continue;
     const Long_cell_case c = recipe.make();
     if (c.queries.size() < 2) continue;
     Decomposed d;
@@ -300,10 +364,11 @@ TEST(LongCellRoadmap, FineScenesAlsoTakeTheSweepWithCrossings) {
     const std::vector<Face_handle> t_faces = free_faces_holding(d.arr, c.queries[1]);
     if (s_faces.empty() || t_faces.empty()) continue;
     if (!collect_roadmap_pieces(d.arr, s_faces, t_faces, c.queries[0], c.queries[1])
-             .apart)
-      ++not_apart;
+             .plain)
+      ++(far ? far_not_plain : slanted_not_plain);
   }
-  EXPECT_GT(not_apart, 0);
+  EXPECT_GT(far_not_plain, 0);
+  EXPECT_GT(slanted_not_plain, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, LongCellMethods, testing::ValuesIn(cases()),
@@ -312,20 +377,16 @@ INSTANTIATE_TEST_SUITE_P(Families, LongCellMethods, testing::ValuesIn(cases()),
                          });
 
 // The sides of a cell answer as its whole boundary does, for points inside,
-// on every side and outside, on cells of many collinear vertices.
-TEST(CellSides, AnswerAsTheWholeBoundaryDoes) {
-  Generator_options o;
-  o.room = Room_shape::corridor;
-  o.room_vertices = 84;
-  o.obstacles = 1;
+// on every side and outside, on the cells of every family: long ones on
+// four lines, slanted ones, those a few doubles wide.
+TEST_P(LongCellMethods, CellSidesAnswerAsTheWholeBoundaryDoes) {
   Decomposed d;
-  decompose(from_problem(generate_problem(o)), true, d);
+  decompose(GetParam().make(), true, d);
   Cell_sides sides;
-  std::size_t tested = 0, most_vertices = 0, fewest_runs = 1000;
+  std::size_t tested = 0;
   for (auto f = d.arr.faces_begin(); f != d.arr.faces_end(); ++f) {
     if (f->is_unbounded()) continue;
     std::vector<Point_2> points{Path_planner_algorithm::face_centroid(*f)};
-    std::size_t vertices = 0;
     auto first = f->outer_ccb();
     auto h = first;
     do {
@@ -335,22 +396,38 @@ TEST(CellSides, AnswerAsTheWholeBoundaryDoes) {
       points.push_back(CGAL::midpoint(a, b));
       points.push_back(Path_planner_algorithm::edge_midpoint(*h));
       points.push_back(a + (b - a) * Number_type(2));
-      ++vertices;
     } while (++h != first);
     for (const Point_2& p : points) {
-      EXPECT_EQ(sides.strictly_inside(p, f), strictly_inside_cell(p, f))
+      ASSERT_EQ(sides.strictly_inside(p, f), strictly_inside_cell(p, f))
           << describe(p);
       ++tested;
     }
-    if (vertices > most_vertices) {
-      most_vertices = vertices;
-      fewest_runs = Cell_sides::runs(f).size();
-    }
   }
   EXPECT_GT(tested, 100u);
-  // The column beside the side rooms: a long cell on four lines.
+}
+
+// The column beside the side rooms is one long cell on four lines.
+TEST(CellSides, KeepOneHalfedgePerLine) {
+  Generator_options o;
+  o.room = Room_shape::corridor;
+  o.room_vertices = 84;
+  o.obstacles = 0;
+  Decomposed d;
+  decompose(from_problem(generate_problem(o)), true, d);
+  std::size_t most_vertices = 0, its_runs = 0;
+  for (auto f = d.arr.faces_begin(); f != d.arr.faces_end(); ++f) {
+    if (f->is_unbounded() || !is_free(f)) continue;
+    std::size_t vertices = 0;
+    auto first = f->outer_ccb();
+    auto h = first;
+    do ++vertices; while (++h != first);
+    if (vertices > most_vertices) {
+      most_vertices = vertices;
+      its_runs = Cell_sides::runs(f).size();
+    }
+  }
   EXPECT_GT(most_vertices, 40u);
-  EXPECT_LE(fewest_runs, 4u);
+  EXPECT_EQ(its_runs, 4u);
 }
 
 }  // namespace
