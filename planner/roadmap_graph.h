@@ -3,8 +3,10 @@
 
 // The roadmap of the free cells of a decomposed arrangement: the cells'
 // points joined through the points of the edges that two free cells share
-// (roadmap_points.h), as an arrangement of its own whose vertices and
-// halfedges the path search walks.
+// (roadmap_points.h): the pieces, collected in one walk over the cells, and
+// the arrangement of its own whose vertices and halfedges the path search
+// walks where the pieces are not plain (else it walks the plain graph of
+// plain_roadmap.h).
 
 #include "planner/types.h"
 
