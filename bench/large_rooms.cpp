@@ -1,4 +1,4 @@
-// Comb, round and zig-zag rooms of a chosen vertex count.
+// Comb, round, zig-zag, coast and corridor rooms of a chosen vertex count.
 
 #include "bench/large_rooms.h"
 
@@ -168,11 +168,62 @@ void coast(const Generator_options& o, Problem_input& problem) {
   problem.set_target(in_bay(bays / 3, -off_grid));
 }
 
+// Side rooms of the corridor: strips 1 high reaching from the column (x
+// from 0 to 10) out to x = 1000, or to x = -990 on the left, one every 2
+// units from y = 1 up, so that walls 1 thick lie between them.
+const double column_width = 10, strip_end = 1000;
+
+void corridor(const Generator_options& o, Problem_input& problem) {
+  const bool both_sides = o.corridor == Corridor_kind::both_sides;
+  const int strips = std::max(1, (o.room_vertices - 4) / (both_sides ? 8 : 4));
+  const double top = 2 * strips + 2;
+  // Counter-clockwise: up the right side of the column with its strips,
+  // then down the left side.
+  Polygon_2 room;
+  room.push_back(Point_2(0, 0));
+  room.push_back(Point_2(column_width, 0));
+  for (int i = 0; i < strips; ++i) {
+    const double low = 2 * i + 1;
+    room.push_back(Point_2(column_width, low));
+    room.push_back(Point_2(strip_end, low));
+    room.push_back(Point_2(strip_end, low + 1));
+    room.push_back(Point_2(column_width, low + 1));
+  }
+  room.push_back(Point_2(column_width, top));
+  room.push_back(Point_2(0, top));
+  if (both_sides)
+    for (int i = strips - 1; i >= 0; --i) {
+      const double low = 2 * i + 1;
+      room.push_back(Point_2(0, low + 1));
+      room.push_back(Point_2(column_width - strip_end, low + 1));
+      room.push_back(Point_2(column_width - strip_end, low));
+      room.push_back(Point_2(0, low));
+    }
+  if (o.corridor == Corridor_kind::touching) {
+    // A unit square below and left of (0, 0), which it shares with the
+    // column's corner and nothing else.
+    room.push_back(Point_2(0, 0));
+    room.push_back(Point_2(-1, 0));
+    room.push_back(Point_2(-1, -1));
+    room.push_back(Point_2(0, -1));
+  }
+  problem.set_room(room);
+  std::vector<Polygon_2> obstacles;
+  for (int i = 0; i < o.obstacles; ++i)
+    obstacles.push_back(small_square(column_width / 2,
+                                     top * (i + 0.5) / o.obstacles, 0.25));
+  problem.set_obstacles(obstacles);
+  // In the lowest strip, and in the column above the highest wall.
+  problem.set_source(Point_2(strip_end / 2 + off_grid, 1.5 + off_grid));
+  problem.set_target(Point_2(column_width / 2 - 2 + off_grid, top - 1 + off_grid));
+}
+
 }  // namespace
 
 bool is_large_room(Room_shape room) {
   return room == Room_shape::comb || room == Room_shape::round ||
-         room == Room_shape::zigzag || room == Room_shape::coast;
+         room == Room_shape::zigzag || room == Room_shape::coast ||
+         room == Room_shape::corridor;
 }
 
 Problem_input generate_large_room_problem(const Generator_options& options) {
@@ -183,6 +234,7 @@ Problem_input generate_large_room_problem(const Generator_options& options) {
     case Room_shape::round: round_room(o, problem); break;
     case Room_shape::zigzag: zigzag(o, problem); break;
     case Room_shape::coast: coast(o, problem); break;
+    case Room_shape::corridor: corridor(o, problem); break;
     case Room_shape::comb:
     default: comb(o, problem); break;
   }

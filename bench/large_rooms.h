@@ -16,7 +16,14 @@
 //   one every 4 units of the mean circle, and a point of the shore set in
 //   or out between each two bays, 5b vertices; source and target lie in two
 //   bays a third of the way round, so that the path crosses the open water
-//   and shortcuts across it are long.
+//   and shortcuts across it are long;
+// - corridor: a column 10 wide from which m strips 1 high reach 990 to the
+//   right, with walls 1 thick between them, 4m + 4 vertices (plain), the
+//   same with a unit square pocket touching the column's corner (0, 0),
+//   4m + 8, or strips on both sides, 8m + 4; source in the lowest strip,
+//   target in the column above the highest one, obstacles along the
+//   column. The column is one cell of the decomposition with about 2m
+//   vertices on its side.
 //
 // Obstacles are small squares set along the way so that a robot one unit
 // across passes them; source and target lie at the two ends (in the comb,

@@ -3,14 +3,17 @@
 //   plan_bench [--vary obstacles|room|robot] [--sizes 10,20,50,...]
 //              [--seed N] [--robot square|triangle|l|round|star]
 //              [--robot-vertices N] [--obstacles K]
-//              [--room rectangle|notched|walled|comb|round|zigzag|coast]
-//              [--room-vertices N] [--in-teeth] [--across-walls F]
+//              [--room rectangle|notched|walled|comb|round|zigzag|coast|
+//                      corridor]
+//              [--room-vertices N] [--in-teeth] [--touching | --both-sides]
+//              [--across-walls F]
 //              [--no-room] [--no-smooth]
 //              [--write-paths FILE | --compare-paths FILE]
 //
 // The sizes are the obstacle count (the default), the room's vertex count
-// (--vary room: comb, round or zig-zag rooms) or the vertex count of a
-// nearly round robot or, with --robot star, of a spiky star (--vary robot). Each size runs in a child process of
+// (--vary room: comb, round, zig-zag, coast or corridor rooms) or the
+// vertex count of a nearly round robot or, with --robot star, of a spiky
+// star (--vary robot). Each size runs in a child process of
 // its own, so that its peak memory is its own. Prints one row per size: the
 // obstacle count, the room's and the robot's vertex counts, the seconds
 // spent in each step (as the planning run measures them), the size of the
@@ -24,6 +27,7 @@
 // later build against such a record point for point.
 
 #include "bench/arrangement_digest.h"
+#include "bench/large_rooms.h"
 #include "bench/problem_generator.h"
 #include "bench/result_record.h"
 #include "planner/planning_steps.h"
@@ -138,6 +142,14 @@ bool parse_arguments(int argc, char** argv, Bench_options& options) {
       options.problem.ends_in_teeth = true;
       continue;
     }
+    if (arg == "--touching") {
+      options.problem.corridor = Corridor_kind::touching;
+      continue;
+    }
+    if (arg == "--both-sides") {
+      options.problem.corridor = Corridor_kind::both_sides;
+      continue;
+    }
     const bool has_value = i + 1 < argc;
     const std::string value = has_value ? argv[i + 1] : "";
     if (arg == "--sizes" && has_value) {
@@ -171,6 +183,7 @@ bool parse_arguments(int argc, char** argv, Bench_options& options) {
       else if (value == "round") options.problem.room = Room_shape::round;
       else if (value == "zigzag") options.problem.room = Room_shape::zigzag;
       else if (value == "coast") options.problem.room = Room_shape::coast;
+      else if (value == "corridor") options.problem.room = Room_shape::corridor;
       else return false;
       options.room_given = true;
     } else if (arg == "--across-walls" && has_value) {
@@ -202,10 +215,11 @@ std::string problem_key(const Generator_options& o, bool without_room) {
       << o.across_walls;
   if (o.robot == Robot_shape::round || o.robot == Robot_shape::star)
     out << " robot-vertices " << o.robot_vertices;
-  if (o.room == Room_shape::comb || o.room == Room_shape::round ||
-      o.room == Room_shape::zigzag || o.room == Room_shape::coast)
+  if (is_large_room(o.room))
     out << " room-vertices " << o.room_vertices << " obstacles " << o.obstacles;
   if (o.room == Room_shape::comb && o.ends_in_teeth) out << " in teeth";
+  if (o.room == Room_shape::corridor && o.corridor != Corridor_kind::plain)
+    out << (o.corridor == Corridor_kind::touching ? " touching" : " both sides");
   if (without_room) out << " without room";
   return out.str();
 }
@@ -429,8 +443,9 @@ int main(int argc, char** argv) {
                  "[--sizes 10,20,50] [--seed N] "
                  "[--robot square|triangle|l|round|star] [--robot-vertices N] "
                  "[--obstacles K] "
-                 "[--room rectangle|notched|walled|comb|round|zigzag|coast] "
-                 "[--room-vertices N] [--in-teeth] "
+                 "[--room rectangle|notched|walled|comb|round|zigzag|coast|"
+                 "corridor] "
+                 "[--room-vertices N] [--in-teeth] [--touching | --both-sides] "
                  "[--across-walls F] [--no-room] [--no-smooth] "
                  "[--write-paths FILE | --compare-paths FILE]"
               << std::endl;

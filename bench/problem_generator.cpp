@@ -220,7 +220,11 @@ bool robot_clear_at(const Problem_input& problem, const Point_2& position) {
 Problem_input generate_problem(const Generator_options& options) {
   if (is_large_room(options.room)) {
     Problem_input problem = generate_large_room_problem(options);
-    problem.set_robot(make_robot(options));
+    Polygon_2 robot = make_robot(options);
+    if (options.room == Room_shape::corridor)
+      for (Point_2& v : robot.container())
+        v = Point_2(CGAL::to_double(v.x()) * 0.2, CGAL::to_double(v.y()) * 0.2);
+    problem.set_robot(robot);
     return problem;
   }
   Random random(options.seed);

@@ -9,7 +9,9 @@
 #include "planner/problem_input.h"
 
 enum class Robot_shape { square, triangle, l_shape, round, star };
-enum class Room_shape { rectangle, notched, walled, comb, round, zigzag, coast };
+enum class Room_shape { rectangle, notched, walled, comb, round, zigzag, coast, corridor };
+// corridor: where the side rooms go and what else the outline holds.
+enum class Corridor_kind { plain, touching, both_sides };
 
 struct Generator_options {
   int obstacles = 10;
@@ -41,6 +43,10 @@ struct Generator_options {
   // comb: source and target in the first and the last tooth instead of at
   // the corridor's ends, so that the path dips into both.
   bool ends_in_teeth = false;
+  // corridor: side rooms on one side of the column, the same with a small
+  // pocket that touches the outline at one vertex, or side rooms on both
+  // sides.
+  Corridor_kind corridor = Corridor_kind::plain;
 };
 
 // A room sized for the obstacle count (side about 4 * sqrt(k)), k small
@@ -50,8 +56,9 @@ struct Generator_options {
 // robot lies strictly inside the room and touches no obstacle. A path
 // between them may or may not exist. Every coordinate is a double, so the
 // problem can be written in either text format without loss.
-// Rooms of the shapes comb, round, zigzag and coast are sized by their vertex
-// count instead.
+// Rooms of the shapes comb, round, zigzag, coast and corridor are sized by
+// their vertex count instead; in a corridor the robot is a fifth of its
+// size, since its side rooms are one unit high.
 Problem_input generate_problem(const Generator_options& options);
 
 // The robot of the chosen shape, about one unit across, its reference point

@@ -9,12 +9,14 @@
 // decomposition. Where rounding moved it further (a cell only a few doubles
 // wide), it may lie in another face: there the exact midpoint is located,
 // all in one sweep, with the rules of `locate_free_face`; a walk per wall
-// would cross the arrangement once for every wall.
+// would cross the arrangement once for every wall. A cell beside many
+// walls (a column from which side rooms leave) is tested through its sides,
+// not its whole boundary, for each of them.
 
 #include "planner/flag_repair.h"
 
 #include "planner/batched_location.h"
-#include "planner/cell_interior.h"
+#include "planner/cell_sides.h"
 #include "planner/double_means.h"
 #include "planner/face_location.h"
 
@@ -63,12 +65,13 @@ void repair_wall_flags(Arrangement_2& /*arr*/,
   std::vector<char> flags(walls.size());
   std::vector<std::size_t> far_off;  // positions of midpoints to locate
   std::vector<Point_2> far_off_points;
+  Cell_sides cells;
   std::size_t i = 0;
   for (const Halfedge_handle& wall : walls) {
     const Point_2 middle = edge_midpoint(*wall);
-    if (on_wall(middle, wall) || strictly_inside_cell(middle, wall->face())) {
+    if (on_wall(middle, wall) || cells.strictly_inside(middle, wall->face())) {
       flags[i] = wall->face()->contained();
-    } else if (strictly_inside_cell(middle, wall->twin()->face())) {
+    } else if (cells.strictly_inside(middle, wall->twin()->face())) {
       flags[i] = wall->twin()->face()->contained();
     } else {
       // Rounding moved it out of both cells, where it may lie in another

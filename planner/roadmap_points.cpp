@@ -4,6 +4,7 @@
 #include "planner/roadmap_points.h"
 
 #include "planner/cell_interior.h"
+#include "planner/cell_sides.h"
 #include "planner/double_means.h"
 
 #include <algorithm>
@@ -40,15 +41,34 @@ bool all_cross_edge(const std::vector<Point_2>& points, const Point_2& m,
 // Whether the pieces from `from_face` and `from_twin_face` to m run inside
 // the two cells beside the edge of `h`, each convex: m on the edge, or
 // strictly inside one cell with the pieces from the other crossing the edge.
+// `inside(p, f)` tells whether p lies strictly inside the cell f.
+template <class Inside>
 bool joins_through_edge(const Point_2& m, Halfedge_const_handle h,
                         const std::vector<Point_2>& from_face,
-                        const std::vector<Point_2>& from_twin_face) {
+                        const std::vector<Point_2>& from_twin_face,
+                        Inside inside) {
   if (inside_edge(m, h)) return true;
-  if (strictly_inside_cell(m, h->face()))
-    return all_cross_edge(from_twin_face, m, h);
-  if (strictly_inside_cell(m, h->twin()->face()))
-    return all_cross_edge(from_face, m, h);
+  if (inside(m, h->face())) return all_cross_edge(from_twin_face, m, h);
+  if (inside(m, h->twin()->face())) return all_cross_edge(from_face, m, h);
   return false;
+}
+
+// The point of `shared_edge_point`, the cells tested by `inside`.
+template <class Inside>
+Point_2 edge_point(Halfedge_const_handle h,
+                   const std::vector<Point_2>& from_face,
+                   const std::vector<Point_2>& from_twin_face, Inside inside) {
+  const Point_2 middle = edge_midpoint(*h);
+  if (joins_through_edge(middle, h, from_face, from_twin_face, inside))
+    return middle;
+  const Point_2 exact = CGAL::midpoint(h->source()->point(), h->target()->point());
+  // On an edge along an axis, a double of the one coordinate that varies.
+  for (const double x : doubles_around(exact.x()))
+    for (const double y : doubles_around(exact.y())) {
+      const Point_2 p(x, y);
+      if (inside_edge(p, h)) return p;
+    }
+  return exact;
 }
 
 // The lowest and highest y of the convex cell `f` on the vertical line at
@@ -118,14 +138,15 @@ Point_2 cell_point(Face_const_handle f) {
 Point_2 shared_edge_point(Halfedge_const_handle h,
                           const std::vector<Point_2>& from_face,
                           const std::vector<Point_2>& from_twin_face) {
-  const Point_2 middle = edge_midpoint(*h);
-  if (joins_through_edge(middle, h, from_face, from_twin_face)) return middle;
-  const Point_2 exact = CGAL::midpoint(h->source()->point(), h->target()->point());
-  // On an edge along an axis, a double of the one coordinate that varies.
-  for (const double x : doubles_around(exact.x()))
-    for (const double y : doubles_around(exact.y())) {
-      const Point_2 p(x, y);
-      if (inside_edge(p, h)) return p;
-    }
-  return exact;
+  return edge_point(h, from_face, from_twin_face, strictly_inside_cell);
+}
+
+Point_2 shared_edge_point(Halfedge_const_handle h,
+                          const std::vector<Point_2>& from_face,
+                          const std::vector<Point_2>& from_twin_face,
+                          Cell_sides& cells) {
+  return edge_point(h, from_face, from_twin_face,
+                    [&cells](const Point_2& p, Face_const_handle f) {
+                      return cells.strictly_inside(p, f);
+                    });
 }

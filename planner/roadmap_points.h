@@ -15,6 +15,8 @@
 
 #include "planner/types.h"
 
+class Cell_sides;
+
 #include <vector>
 
 // A point strictly inside `f`, a convex bounded cell of non-zero area.
@@ -30,5 +32,13 @@ Point_2 cell_point(Face_const_handle f);
 Point_2 shared_edge_point(Halfedge_const_handle h,
                           const std::vector<Point_2>& from_face,
                           const std::vector<Point_2>& from_twin_face);
+
+// The same point, with the cells beside the edge tested through `cells`:
+// for all edges of a cell of many vertices, at the cost of its sides
+// instead of its whole boundary for each edge.
+Point_2 shared_edge_point(Halfedge_const_handle h,
+                          const std::vector<Point_2>& from_face,
+                          const std::vector<Point_2>& from_twin_face,
+                          Cell_sides& cells);
 
 #endif
