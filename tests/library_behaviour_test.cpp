@@ -18,6 +18,10 @@
 #include <boost/graph/dijkstra_shortest_paths.hpp>
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <iterator>
 #include <list>
 #include <map>
@@ -365,9 +369,17 @@ TEST(NumberedSegments, PiecesCarryTheNumbersOfEverySegmentTheyLieOn) {
   EXPECT_EQ(pieces_of_5, 2);
 
   std::vector<Plain_segment_traits::X_monotone_curve_2> subcurves;
-  EXPECT_THROW(CGAL::compute_subcurves(plain.begin(), plain.end(),
-                                       std::back_inserter(subcurves)),
-               CGAL::Failure_exception);
+  {
+    // The failed check leaves the sweep's subcurves allocated on its way
+    // out; the leak checker of the sanitizer build is told that they are
+    // the library's.
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler leaks_of_the_failed_sweep;
+#endif
+    EXPECT_THROW(CGAL::compute_subcurves(plain.begin(), plain.end(),
+                                         std::back_inserter(subcurves)),
+                 CGAL::Failure_exception);
+  }
 }
 
 TEST(FailedChecks, ThrowPreconditionExceptions) {
