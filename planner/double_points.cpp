@@ -8,7 +8,6 @@
 #include "planner/cell_interior.h"
 #include "planner/double_means.h"
 #include "planner/nearest_double.h"
-#include "planner/path_cells.h"
 
 #include <cmath>
 #include <limits>
@@ -40,43 +39,6 @@ void add_once(const Point_2& p, std::vector<Point_2>& points) {
   points.push_back(p);
 }
 
-// The lowest and highest y of the closed convex cell `f` on the vertical
-// line at x, which lies within the cell's x-range.
-void closed_extent(Face_const_handle f, const Number_type& x,
-                   Number_type& low, Number_type& high) {
-  bool found = false;
-  const Arrangement_2::Ccb_halfedge_const_circulator first = f->outer_ccb();
-  Arrangement_2::Ccb_halfedge_const_circulator h = first;
-  do {
-    const Point_2& a = h->source()->point();
-    const Point_2& b = h->target()->point();
-    if (x < CGAL::min(a.x(), b.x()) || x > CGAL::max(a.x(), b.x())) continue;
-    Number_type ys[2];
-    int count = 0;
-    if (a.x() == b.x()) {
-      ys[count++] = a.y();
-      ys[count++] = b.y();
-    } else {
-      ys[count++] = a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x());
-    }
-    for (int k = 0; k < count; ++k) {
-      if (!found || ys[k] < low) low = ys[k];
-      if (!found || ys[k] > high) high = ys[k];
-      found = true;
-    }
-  } while (++h != first);
-}
-
-void x_range(Face_const_handle f, Number_type& left, Number_type& right) {
-  const Arrangement_2::Ccb_halfedge_const_circulator first = f->outer_ccb();
-  left = right = first->source()->point().x();
-  Arrangement_2::Ccb_halfedge_const_circulator h = first;
-  do {
-    left = CGAL::min(left, h->source()->point().x());
-    right = CGAL::max(right, h->source()->point().x());
-  } while (++h != first);
-}
-
 }  // namespace
 
 std::vector<Point_2> doubles_in_cell(Face_const_handle f,
@@ -89,7 +51,7 @@ std::vector<Point_2> doubles_in_cell(Face_const_handle f,
     for (const double y : doubles_around(mean.y())) add_once(Point_2(x, y), tried);
 
   Number_type left, right;
-  x_range(f, left, right);
+  cell_x_range(f, left, right);
   std::vector<double> xs;
   for (const int eighths : spread_eighths)
     xs.push_back(nearest_double(left + (right - left) * eighths / 8));
@@ -99,7 +61,7 @@ std::vector<Point_2> doubles_in_cell(Face_const_handle f,
     const Number_type exact_x(x);
     if (exact_x < left || right < exact_x) continue;
     Number_type low, high;
-    closed_extent(f, exact_x, low, high);
+    vertical_extent(f, exact_x, low, high);
     for (const double y : doubles_around((low + high) / 2))
       add_once(Point_2(x, y), tried);
     add_once(Point_2(x, double_at_or_above(low)), tried);

@@ -6,6 +6,7 @@
 
 #include "planner/path_cells.h"
 
+#include "planner/cell_interior.h"
 #include "planner/face_location.h"
 #include "planner/roadmap_points.h"
 
@@ -82,18 +83,6 @@ bool follow_from(Face_const_handle start, const std::vector<Point_2>& path,
 }
 
 }  // namespace
-
-bool in_closed_cell(const Point_2& p, Face_const_handle f) {
-  if (f->is_unbounded()) return false;
-  const Arrangement_2::Ccb_halfedge_const_circulator first = f->outer_ccb();
-  Arrangement_2::Ccb_halfedge_const_circulator h = first;
-  do {
-    if (CGAL::orientation(h->source()->point(), h->target()->point(), p) ==
-        CGAL::RIGHT_TURN)
-      return false;
-  } while (++h != first);
-  return true;
-}
 
 bool shared_side(Face_const_handle f, Face_const_handle g, Segment_2& side) {
   bool found = false;

@@ -30,10 +30,6 @@ struct Path_cells {
 bool follow_path_cells(const Arrangement_2& arr, const Free_cells& cells,
                        const std::vector<Point_2>& path, Path_cells& out);
 
-// Whether `p` lies in the closed convex cell `f` (inside or on its
-// boundary). Costs the size of f's boundary.
-bool in_closed_cell(const Point_2& p, Face_const_handle f);
-
 // The segment along which the convex cells `f` and `g` share their
 // boundary: the span of the edges of f that have g on their other side.
 // False when they share no edge.

@@ -71,41 +71,14 @@ Point_2 edge_point(Halfedge_const_handle h,
   return exact;
 }
 
-// The lowest and highest y of the convex cell `f` on the vertical line at
-// x, which lies strictly between the cell's leftmost and rightmost x.
-void vertical_extent(Face_const_handle f, const Number_type& x,
-                     Number_type& low, Number_type& high) {
-  bool found = false;
-  const Arrangement_2::Ccb_halfedge_const_circulator first = f->outer_ccb();
-  Arrangement_2::Ccb_halfedge_const_circulator h = first;
-  do {
-    const Point_2& a = h->source()->point();
-    const Point_2& b = h->target()->point();
-    if (a.x() == b.x() || x < CGAL::min(a.x(), b.x()) ||
-        x > CGAL::max(a.x(), b.x()))
-      continue;
-    const Number_type y = a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x());
-    if (!found || y < low) low = y;
-    if (!found || y > high) high = y;
-    found = true;
-  } while (++h != first);
-}
-
 // A double point strictly inside the convex cell `f` near `mean`, its exact
 // vertex mean: on the vertical lines through the doubles next to the mean's
 // x and next to the middle of the cell's x-range, the doubles next to the
 // middle of the cell's extent there. False when none of them lies inside.
 bool double_inside_cell(Face_const_handle f, const Point_2& mean,
                         Point_2& found) {
-  const Arrangement_2::Ccb_halfedge_const_circulator first = f->outer_ccb();
-  Number_type left = first->source()->point().x();
-  Number_type right = left;
-  Arrangement_2::Ccb_halfedge_const_circulator h = first;
-  do {
-    left = CGAL::min(left, h->source()->point().x());
-    right = CGAL::max(right, h->source()->point().x());
-  } while (++h != first);
-
+  Number_type left, right;
+  cell_x_range(f, left, right);
   std::vector<double> xs = doubles_around(mean.x());
   for (const double x : doubles_around((left + right) / 2)) xs.push_back(x);
   for (const double x : xs) {

@@ -13,6 +13,7 @@
 
 #include "planner/written_path.h"
 
+#include "planner/cell_interior.h"
 #include "planner/double_points.h"
 #include "planner/nearest_double.h"
 #include "planner/path_cells.h"

@@ -8,6 +8,7 @@
 
 #include "apps/two_robot/path_text.h"
 #include "apps/two_robot/smooth_path.h"
+#include "planner/cell_interior.h"
 #include "planner/configuration_space.h"
 #include "planner/double_points.h"
 #include "planner/nearest_double.h"

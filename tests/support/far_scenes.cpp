@@ -50,13 +50,10 @@ Polygon_2 mapped_back(const Polygon_2& polygon, const Number_type& offset,
   return result;
 }
 
-}  // namespace
-
-bool move_far_out(const Problem_input& problem, double offset, int units,
-                  Problem_input& moved) {
-  const double spacing = spacing_at(offset);
-  moved = Problem_input();
-  moved.set_room(moved_polygon(problem.get_room(), offset, units, spacing));
+// The hulls of the obstacles' moved points, those that keep an area.
+std::vector<Polygon_2> moved_obstacles(const Problem_input& problem,
+                                       double offset, int units,
+                                       double spacing) {
   std::vector<Polygon_2> obstacles;
   for (const Polygon_2& obstacle : problem.get_obstacles()) {
     const Polygon_2 points = moved_polygon(obstacle, offset, units, spacing);
@@ -65,14 +62,12 @@ bool move_far_out(const Problem_input& problem, double offset, int units,
                         std::back_inserter(hull.container()));
     if (hull.size() >= 3) obstacles.push_back(hull);
   }
-  moved.set_obstacles(obstacles);
-  Polygon_2 robot;
-  for (const Point_2& p : problem.get_robot().container())
-    robot.push_back(Point_2(grid_units(p.x(), units) * spacing,
-                            grid_units(p.y(), units) * spacing));
-  moved.set_robot(robot);
-  moved.set_source(moved_point(problem.get_source(), offset, units, spacing));
-  moved.set_target(moved_point(problem.get_target(), offset, units, spacing));
+  return obstacles;
+}
+
+// Whether the moved problem passes the input checks with the robot clear at
+// its source and target.
+bool still_plannable(const Problem_input& moved) {
   return find_input_problem(moved.get_room(), moved.get_obstacles(),
                             moved.get_robot(), moved.get_source(),
                             moved.get_target())
@@ -81,29 +76,34 @@ bool move_far_out(const Problem_input& problem, double offset, int units,
          robot_clear_at(moved, moved.get_target());
 }
 
+}  // namespace
+
+bool move_far_out(const Problem_input& problem, double offset, int units,
+                  Problem_input& moved) {
+  const double spacing = spacing_at(offset);
+  moved = Problem_input();
+  moved.set_room(moved_polygon(problem.get_room(), offset, units, spacing));
+  moved.set_obstacles(moved_obstacles(problem, offset, units, spacing));
+  Polygon_2 robot;
+  for (const Point_2& p : problem.get_robot().container())
+    robot.push_back(Point_2(grid_units(p.x(), units) * spacing,
+                            grid_units(p.y(), units) * spacing));
+  moved.set_robot(robot);
+  moved.set_source(moved_point(problem.get_source(), offset, units, spacing));
+  moved.set_target(moved_point(problem.get_target(), offset, units, spacing));
+  return still_plannable(moved);
+}
+
 bool move_robot_far_out(const Problem_input& problem, double offset, int units,
                         Problem_input& moved) {
   const double spacing = spacing_at(offset);
   moved = Problem_input();
   moved.set_room(moved_polygon(problem.get_room(), 0, units, spacing));
-  std::vector<Polygon_2> obstacles;
-  for (const Polygon_2& obstacle : problem.get_obstacles()) {
-    const Polygon_2 points = moved_polygon(obstacle, 0, units, spacing);
-    Polygon_2 hull;
-    CGAL::convex_hull_2(points.vertices_begin(), points.vertices_end(),
-                        std::back_inserter(hull.container()));
-    if (hull.size() >= 3) obstacles.push_back(hull);
-  }
-  moved.set_obstacles(obstacles);
+  moved.set_obstacles(moved_obstacles(problem, 0, units, spacing));
   moved.set_robot(moved_polygon(problem.get_robot(), offset, units, spacing));
   moved.set_source(moved_point(problem.get_source(), -offset, units, spacing));
   moved.set_target(moved_point(problem.get_target(), -offset, units, spacing));
-  return find_input_problem(moved.get_room(), moved.get_obstacles(),
-                            moved.get_robot(), moved.get_source(),
-                            moved.get_target())
-             .empty() &&
-         robot_clear_at(moved, moved.get_source()) &&
-         robot_clear_at(moved, moved.get_target());
+  return still_plannable(moved);
 }
 
 Problem_input moved_back(const Problem_input& moved, double offset) {
